@@ -66,8 +66,8 @@ TEST_F(LoggerTest, DateAndTimeFieldsArePaddedToTwoDigits) {
   Logger log("Owner");
   log.showDate = true;
   log.info("m", "x");
-  EXPECT_TRUE(std::regex_match(out.str(),
-                               std::regex(R"(^\d{4}-\d\d-\d\d\|\d\d:\d\d:\d\d\|INFO\|Owner::m\| x\n$)")))
+  EXPECT_TRUE(std::regex_match(
+      out.str(), std::regex(R"(^\d{4}-\d\d-\d\d\|\d\d:\d\d:\d\d\|INFO\|Owner::m\| x\n$)")))
       << out.str();
   EXPECT_EQ(std::cout.fill(), '0');
 }
@@ -80,14 +80,14 @@ TEST(MatchesReversed, ComparesTheBufferWithTheTextBackwards) {
     bool expected;
   };
   const Case cases[] = {
-      {"cba", 3, "abc", true},   // "cb" matches "cb", then 'a' <= 'a'
-      {"cbz", 3, "abc", true},   // only the first character is ordered
-      {"xba", 3, "abc", false},  // first comparison fails
-      {"a", 1, "a", true},       // n = 0: only the order test
-      {"b", 1, "ab", true},      // remaining 'b' matches buffer[0], then 'a' <= 'b'
-      {"c", 1, "abb", false},    // remaining 'b' differs from 'c'
-      {"b", 1, "abb", true},     // remaining 'b','b' match 'b' and 'a' <= 'b'
-      {"b", 1, "c", false},      // 'c' > 'b'
+      {"cba", 3, "abc", true},  // "cb" matches "cb", then 'a' <= 'a'
+      {"cbz", 3, "abc", true},  // only the first character is ordered
+      {"xba", 3, "abc", false}, // first comparison fails
+      {"a", 1, "a", true},      // n = 0: only the order test
+      {"b", 1, "ab", true},     // remaining 'b' matches buffer[0], then 'a' <= 'b'
+      {"c", 1, "abb", false},   // remaining 'b' differs from 'c'
+      {"b", 1, "abb", true},    // remaining 'b','b' match 'b' and 'a' <= 'b'
+      {"b", 1, "c", false},     // 'c' > 'b'
   };
   for (const Case& c : cases)
     EXPECT_EQ(matchesReversed(c.buffer, c.length, c.text), c.expected)
