@@ -1,0 +1,45 @@
+#include "zrgl/zrSDLOpenGL.h"
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::string glText(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "";
+}
+
+} // namespace
+
+zrSDLOpenGL::zrSDLOpenGL(int width, int height, bool fullscreen, const std::string& caption)
+    : fullscreen(fullscreen) {
+  this->width = width;
+  this->height = height;
+  if (SDL_Init(SDL_INIT_VIDEO) < 0) fail("Failed to initialize SDL Video!", false);
+  videoInfo = SDL_GetVideoInfo();
+  if (videoInfo == nullptr) fail("Coudn't get video information!", true);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  const Uint32 flags = fullscreen ? SDL_OPENGL | SDL_FULLSCREEN : SDL_OPENGL;
+  screen = SDL_SetVideoMode(width, height, videoInfo->vfmt->BitsPerPixel, flags);
+  if (screen == nullptr) fail("Couldn't set video mode!", true);
+  SDL_WM_SetCaption(caption.c_str(), caption.c_str());
+  logContext();
+}
+
+zrSDLOpenGL::~zrSDLOpenGL() { SDL_Quit(); }
+
+// The logger flushes every line, so both lines reach the log before exit.
+void zrSDLOpenGL::fail(const std::string& reason, bool withSdlError) const {
+  log.error("OGLInit", reason);
+  if (withSdlError) log.error("OGLInit", SDL_GetError());
+  std::exit(EXIT_FAILURE);
+}
+
+void zrSDLOpenGL::logContext() const {
+  log.info("OGLInit", "Vendor: " + glText(GL_VENDOR));
+  log.info("OGLInit", "Renderer: " + glText(GL_RENDERER));
+  log.info("OGLInit", "OpenGLVersion: " + glText(GL_VERSION));
+}
