@@ -1,0 +1,38 @@
+#pragma once
+// The program's command line: the window size, full screen, and the version
+// and usage texts. Reading it needs no window, so every decision is taken
+// before one exists.
+
+#include "zrgl/log/Logger.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string_view>
+
+inline constexpr std::string_view versionString = "talvoro 0.0.5 (2009-09-02)";
+
+struct StartupSettings {
+  static constexpr int minWidth = 800;
+  static constexpr int minHeight = 600;
+
+  int width = minWidth;
+  int height = minHeight;
+  bool fullscreen = false;
+};
+
+// What the arguments ask for: a run with these settings, or an exit with
+// `exitStatus` (0 after the version or usage text, 1 after an error).
+struct CommandLine {
+  StartupSettings settings;
+  std::optional<int> exitStatus;
+};
+
+// Errors are logged on `log` under the method name "arguments"; the version
+// and usage texts go to `out`.
+CommandLine readArguments(int argc, const char* const* argv, const Logger& log, std::ostream& out);
+
+void printUsage(std::ostream& out);
+
+// Reads "WxH"; a text without a lower-case 'x' gives a square. Characters after
+// either number are ignored. On failure `width` may already be overwritten.
+bool parseScreenSize(const char* text, int& width, int& height);
