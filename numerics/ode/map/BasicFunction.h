@@ -1,0 +1,73 @@
+#pragma once
+// A function given by formula text: reads the "var:" and "par:" name lists,
+// owns the Taylor coefficients of the names, compiles formula text into a
+// shared expression graph (createNode) and differentiates formula text by one
+// variable (diff).
+//
+// Compiled operator and function nodes are remembered by their text, so the
+// same text met again, anywhere, yields the same node. The cache holds plain
+// pointers; the nodes' owners hold the counts.
+
+#include "numerics/ode/map/Node.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ode::map {
+
+template <typename Scalar> class BasicFunction;
+
+template <> class BasicFunction<double> {
+public:
+  BasicFunction(const std::string& text, int order);
+  BasicFunction(const BasicFunction&) = delete;
+  BasicFunction& operator=(const BasicFunction&) = delete;
+  virtual ~BasicFunction();
+
+  // The formula being compiled; completes the message of an undefined symbol.
+  virtual const std::string* currentFormula() const = 0;
+
+  void parseVariables(const std::string& text, int order);
+  // Compiles text (normalised in place) into out. out's count is not raised:
+  // whoever keeps the node does that. On failure out is null and nothing that
+  // this call built is left behind.
+  void createNode(std::string& text, Node<double>*& out);
+  // order + 1 coefficients per name; only coefficient 0 of each name is kept.
+  void setOrder(int order);
+  bool isVariable(std::string& text, int k) const;
+  int parameterIndex(std::string& text) const;
+  void release();
+
+  bool dependsOn(std::string& text, int k) const;
+  // Text of the partial derivative by variable k; the empty text is zero.
+  std::string diff(std::string& text, int k) const;
+
+  std::vector<std::string> names;
+  double* values = nullptr;
+  int nameCount = 0;
+  int dimension = 0;
+  int order = 0;
+  int valuesSize = 0;
+  std::map<std::string, Node<double>*> nodeCache;
+
+private:
+  void compile(std::string& text, Node<double>*& out);
+  Node<double>* compileOperator(std::string& text, char op, std::size_t at);
+  Node<double>* compileFunction(std::string& text, int function, std::size_t argumentStart);
+  void attach(Node<double>* parent, std::string childText, Node<double>*& slot);
+  int nameIndex(const std::string& text) const;
+  bool dependsOnAnyVariable(std::string text) const;
+  void refuseVariableExponent(const std::string& base, const std::string& exponent) const;
+  [[noreturn]] void undefinedSymbol(const std::string& text);
+
+  std::string diffSum(std::string& u, std::string& v, int k) const;
+  std::string diffDifference(std::string& u, std::string& v, int k) const;
+  std::string diffProduct(std::string& u, std::string& v, int k) const;
+  std::string diffQuotient(std::string& u, std::string& v, int k) const;
+  std::string diffPower(std::string& u, std::string& v, int k) const;
+  std::string diffFunction(const std::string& text, int function, std::size_t argumentStart,
+                           int k) const;
+};
+
+} // namespace ode::map

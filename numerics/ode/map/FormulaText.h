@@ -1,0 +1,47 @@
+#pragma once
+// Text operations on formula text, shared by the parser and the symbolic
+// differentiation. Positions are 0-based; npos stands for the whole text.
+// A ")" without its "(" throws std::runtime_error "Parse error in the formula
+// " followed by the text at hand.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace ode::map {
+
+// The "(" matching the last ")" at or before pos; 0 when there is none (and
+// when the match is at position 0).
+std::size_t findOpeningBracket(const std::string& text, std::size_t pos);
+
+// The rightmost op at or before pos outside every bracket pair, 0 when none.
+// A sign that belongs to the exponent of a number (the "-" of 1e-05) is no
+// operator.
+std::size_t searchForOperator(const std::string& text, char op, std::size_t pos);
+
+// Strips, in place and repeatedly, a bracket pair enclosing the whole text.
+std::string& removeBrackets(std::string& text);
+
+// Whether the whole text is a decimal number (optional sign, digits with an
+// optional point, optional exponent), after removeBrackets in place.
+bool isConstant(std::string& text, double& value);
+
+// Whether the whole text is an unsigned decimal number, read into value.
+bool readNumber(const std::string& text, double& value);
+
+// The functions the grammar knows, in the order they are tried.
+enum class Function { None, Sqrt, Sin, Cos, Exp, Log };
+
+// Which function the text applies, when it is exactly one of sqr, sqrt, sin,
+// cos, exp or log followed by a bracket group that runs to its end; the
+// argument (brackets included) starts at argumentStart.
+Function functionCall(const std::string& text, std::size_t& argumentStart);
+
+// 0 unless the text begins with name; otherwise findOpeningBracket(text, npos).
+std::size_t startsWithFunction(const std::string& name, const std::string& text);
+
+// Appends the items of the list after key ("var:", "par:", "fun:"); every one
+// of ", :;" ends an item.
+void splitList(const std::string& key, const std::string& text, std::vector<std::string>& out);
+
+} // namespace ode::map
