@@ -1,0 +1,26 @@
+#pragma once
+// The largest problems the engine takes on. Each is far above any real use;
+// a computation beyond one is refused with std::runtime_error before
+// anything is allocated or changed, so that no size overflows an int and no
+// request exhausts memory. Edit fields stop at these values.
+
+#include <cstddef>
+
+namespace engine_limits {
+
+// Bodies of an action minimisation ("N=").
+inline constexpr int kMaxMinimizeBodies = 1000;
+// Bodies of a trajectory, the conditions equations and a Newton step.
+inline constexpr int kMaxIntegrateBodies = 64;
+// Fourier degree of a fit or a minimised curve ("  limit=", the sketch degree).
+inline constexpr int kMaxFourierDegree = 1000;
+// Integration steps per time T/N ("Time steps=").
+inline constexpr int kMaxTimeSteps = 1'000'000;
+// Memory held by the recorded trajectory.
+inline constexpr std::size_t kMaxTrajectoryBytes = std::size_t{1} << 30;
+// Memory of the action's tables of sines and cosines at the quadrature nodes;
+// the largest minimisation above (2 bodies, degree 1000, 64 nodes per degree)
+// needs 512 MiB.
+inline constexpr std::size_t kMaxActionTableBytes = std::size_t{1} << 30;
+
+} // namespace engine_limits

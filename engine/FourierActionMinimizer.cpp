@@ -1,0 +1,174 @@
+#include "engine/FourierActionMinimizer.h"
+
+#include "engine/EngineLimits.h"
+#include "numerics/Algorithms.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kFletcherReeves = 2;
+constexpr int kPolakRibiere = 3;
+// Below this step length the line search gives up: from 1, the 77th
+// consecutive rejection of the factor 0.618.
+constexpr double kSmallestLambda = 1e-16;
+// The difference step is period / (M kDiffStepScale).
+constexpr double kDiffStepScale = 10000.0;
+
+} // namespace
+
+int FourierActionMinimizer::degree() const { return static_cast<int>(coefsX->size() / 2) - 1; }
+
+void FourierActionMinimizer::requirePositiveForce(const char* method) const {
+  if (force == nullptr || !(*force > 0))
+    throw std::runtime_error(std::string("FourierActionMinimizer::") + method +
+                             "() - the force exponent must be positive\n");
+}
+
+void FourierActionMinimizer::reset(int N, double* forceExponent, std::vector<double>* cx,
+                                   std::vector<double>* cy) {
+  if (N > engine_limits::kMaxMinimizeBodies ||
+      (cx != nullptr && cx->size() / 2 > engine_limits::kMaxFourierDegree + 1u))
+    throw std::runtime_error("FourierActionMinimizer::reset() - problem too large\n");
+  force = forceExponent;
+  action.N = N;
+  step = 0;
+  incStep = 0;
+  coefsX = cx;
+  coefsY = cy;
+  inLineSearch = false;
+  action.nodesPerDegree = nodesPerDegree;
+  updateAction(true);
+}
+
+void FourierActionMinimizer::updateAction(bool forced) {
+  if (coefsX == nullptr || coefsX->size() < 2) return;
+  const int M = degree();
+  if (!forced && *force == lastForce && M == lastDegree) return;
+  requirePositiveForce("updateAction");
+  // A change of the degree alone keeps the accepted value of the old one.
+  const bool replaceAccepted = forced || *force != lastForce;
+  action.force = *force;
+  NBodyAction::translateCoefs2X(x, *coefsX, *coefsY);
+  const double v = action(x);
+  lastForce = *force;
+  lastDegree = M;
+  deltaA = v;
+  value = v;
+  if (replaceAccepted) acceptedValue = v;
+  xPrev = x;
+  trial = x;
+  num::Algorithms::resizeLike(x, grad);
+  num::Algorithms::resizeLike(x, gradPrev);
+  num::Algorithms::resizeLike(x, dir);
+  diffStep = period / (M * kDiffStepScale);
+  num::Algorithms::gradient(action, x, grad, diffStep, num::Algorithms::kCentral);
+  std::transform(grad.begin(), grad.end(), dir.begin(), [](double g) { return -g; });
+  lambda = 1.0;
+  lastLambda = 1.0;
+  std::ostringstream text;
+  text << "force=" << *force << " newFS=" << M;
+  log.log(Logger::DEBUG, "updateAction", text.str());
+}
+
+void FourierActionMinimizer::togglePhase() {
+  inLineSearch = !inLineSearch;
+  if (inLineSearch) lambda = 1.0;
+}
+
+void FourierActionMinimizer::newDirection() {
+  gradPrev = grad;
+  // The action keeps the samples of its last full evaluation and moves them
+  // when one coefficient moves; evaluating at x first makes x that point.
+  action(x);
+  num::Algorithms::gradient(action, x, grad, diffStep, num::Algorithms::kCentral);
+  dir.resize(grad.size());
+  double beta = 0.0;
+  if (cgMethod == kFletcherReeves) {
+    const double previous = num::Algorithms::norm(gradPrev);
+    beta = num::Algorithms::norm(grad) * num::Algorithms::norm(grad) / (previous * previous);
+  } else if (cgMethod == kPolakRibiere) {
+    double numerator = 0.0;
+    double denominator = 0.0;
+    for (std::size_t i = 0; i < grad.size(); ++i) {
+      numerator += grad[i] * (grad[i] - gradPrev[i]);
+      denominator += gradPrev[i] * gradPrev[i];
+    }
+    beta = std::max(0.0, numerator) / denominator;
+  }
+  const bool conjugate = cgMethod == kFletcherReeves || cgMethod == kPolakRibiere;
+  for (std::size_t i = 0; i < grad.size(); ++i)
+    dir[i] = conjugate ? beta * dir[i] - grad[i] : -grad[i];
+  togglePhase();
+}
+
+void FourierActionMinimizer::lineSearchStep() {
+  for (std::size_t i = 0; i < x.size(); ++i) trial[i] = x[i] + lambda * dir[i];
+  value = action(trial);
+  double slope = 0.0;
+  for (std::size_t i = 0; i < grad.size(); ++i) slope += grad[i] * dir[i];
+  // Goldstein's test: the decrease must be neither a small part of what the
+  // slope predicts (step too long) nor nearly all of it (step too short).
+  const double A0 = acceptedValue;
+  const bool accepted =
+      A0 + (1 - goldsteinC) * lambda * slope <= value && value <= A0 + goldsteinC * lambda * slope;
+  if (accepted) {
+    lastLambda = lambda;
+    xPrev = x;
+    x = trial;
+    deltaA = A0 - value;
+    acceptedValue = value;
+    ++incStep;
+    togglePhase();
+  } else {
+    lambda *= shrink;
+    value = acceptedValue;
+  }
+  if (lambda < kSmallestLambda) {
+    togglePhase();
+    deltaA = 0.0;
+  }
+}
+
+void FourierActionMinimizer::nextStep() {
+  requirePositiveForce("nextStep");
+  NBodyAction::translateCoefs2X(x, *coefsX, *coefsY);
+  trial.resize(x.size());
+  action.nodesPerDegree = nodesPerDegree;
+  if (inLineSearch)
+    lineSearchStep();
+  else
+    newDirection();
+  ++step;
+  NBodyAction::translateX2Coefs(x, *coefsX, *coefsY);
+  logStep();
+}
+
+void FourierActionMinimizer::increaseDegree(int k) {
+  const std::size_t length = coefsX->size() + 2 * static_cast<std::size_t>(std::max(k, 0));
+  if (length / 2 > engine_limits::kMaxFourierDegree + 1u)
+    throw std::runtime_error("FourierActionMinimizer::increaseDegree() - degree too high\n");
+  requirePositiveForce("increaseDegree");
+  coefsX->resize(length, 0.0);
+  coefsY->resize(length, 0.0);
+  NBodyAction::translateCoefs2X(x, *coefsX, *coefsY);
+  updateAction(false);
+  if (inLineSearch)
+    lambda = 1.0;
+  else
+    togglePhase();
+}
+
+void FourierActionMinimizer::logStep() const {
+  std::ostringstream text;
+  text.precision(16);
+  text << "Action(q)=" << value;
+  text.setf(std::ios::scientific, std::ios::floatfield);
+  text.precision(2);
+  text << " lambda=" << lambda << " delta(A)=" << deltaA
+       << " ||grad(A(q))||=" << num::Algorithms::norm(grad) << " step=" << step
+       << " incStep=" << incStep << " curr_FS_deg=" << degree();
+  log.log(inLineSearch ? Logger::DEBUG : Logger::INFO, "nextStep", text.str());
+}
