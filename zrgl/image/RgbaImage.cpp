@@ -1,0 +1,39 @@
+#include "zrgl/image/RgbaImage.h"
+
+#include "zrgl/image/ByteCursor.h"
+#include "zrgl/image/ImageLoaders.h"
+
+#include <cassert>
+#include <climits>
+
+namespace {
+constexpr std::size_t BYTES_PER_PIXEL = 4;
+// Row and column indices are ints and byte offsets must not overflow them.
+constexpr std::size_t MAX_PIXELS = INT_MAX / BYTES_PER_PIXEL;
+} // namespace
+
+RgbaImage::RgbaImage(int width, int height, std::size_t fileBytes, std::size_t pixelsPerByte,
+                     bool storedBottomUp, bool topRowFirst, Rgba fill)
+    : width_(width), height_(height), flipRows_(storedBottomUp == topRowFirst) {
+  if (width <= 0 || height <= 0) throw MalformedInput("empty picture");
+  std::size_t count = pixelCount();
+  if (count > MAX_PIXELS || count / pixelsPerByte > fileBytes)
+    throw MalformedInput("picture larger than its file can hold");
+  bytes_.resize(count * BYTES_PER_PIXEL);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint8_t* p = &bytes_[i * BYTES_PER_PIXEL];
+    p[0] = fill.r, p[1] = fill.g, p[2] = fill.b, p[3] = fill.a;
+  }
+}
+
+void RgbaImage::set(int row, int column, Rgba colour) {
+  assert(row >= 0 && row < height_ && column >= 0 && column < width_);
+  int arrayRow = flipRows_ ? height_ - 1 - row : row;
+  std::uint8_t* p = &bytes_[(static_cast<std::size_t>(arrayRow) * width_ + column) * 4];
+  p[0] = colour.r, p[1] = colour.g, p[2] = colour.b, p[3] = colour.a;
+}
+
+int deliver(RgbaImage&& image, std::vector<std::uint8_t>* pixels) {
+  *pixels = std::move(image).release();
+  return IMAGE_DECODED;
+}

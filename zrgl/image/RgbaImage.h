@@ -1,0 +1,46 @@
+#pragma once
+// The picture a reader builds: RGBA pixels addressed by the row number in the
+// order the file stores its rows, placed where the caller's row order wants.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct Rgba {
+  std::uint8_t r, g, b, a;
+  bool operator==(const Rgba&) const = default;
+};
+
+inline constexpr std::uint8_t OPAQUE = 255;
+
+class RgbaImage {
+public:
+  // Throws MalformedInput when width x height is not positive or more than
+  // `pixelsPerByte` pixels would have to come from each of `fileBytes` bytes:
+  // no file makes a reader allocate out of proportion to its size.
+  RgbaImage(int width, int height, std::size_t fileBytes, std::size_t pixelsPerByte,
+            bool storedBottomUp, bool topRowFirst, Rgba fill = {0, 0, 0, OPAQUE});
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::size_t pixelCount() const { return static_cast<std::size_t>(width_) * height_; }
+
+  // Stored row `row` (0 being the first in the file), column `column`;
+  // both must be inside the picture.
+  void set(int row, int column, Rgba colour);
+  // The same through one running index, row after row in stored order.
+  void set(std::size_t index, Rgba colour) {
+    set(static_cast<int>(index / width_), static_cast<int>(index % width_), colour);
+  }
+
+  std::vector<std::uint8_t> release() && { return std::move(bytes_); }
+
+private:
+  int width_;
+  int height_;
+  bool flipRows_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+// Fills the reader's out-parameters from the decoded picture.
+int deliver(RgbaImage&& image, std::vector<std::uint8_t>* pixels);
