@@ -85,11 +85,9 @@ std::string EditDecimal::typed(int key) const {
   } else if (key == EXPONENT) {
     if (allowExponent && !holds(text, EXPONENT)) text.push_back(EXPONENT);
   } else if (key == MINUS) {
-    if (allowMinus && text.empty()) {
-      text.push_back(MINUS);
-    } else if (allowExponent && !text.empty() && text.back() == EXPONENT) {
-      text.push_back(MINUS);
-    }
+    const bool leading = allowMinus && text.empty();
+    const bool ofExponent = allowExponent && !text.empty() && text.back() == EXPONENT;
+    if (leading || ofExponent) text.push_back(MINUS);
   }
   return text;
 }
