@@ -1,0 +1,65 @@
+#include "tests/app/support/Xdo.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+// SDL drops a key that repeats within a few milliseconds.
+constexpr const char* keyDelay = "--delay 30";
+// Lets the program read each motion as its own event.
+constexpr const char* motionPause = "sleep 0.01";
+
+void run(const std::string& arguments) {
+  std::ostringstream command;
+  command << "xdotool " << arguments;
+  if (std::system(command.str().c_str()) != 0) {
+    throw std::runtime_error("failed: " + command.str());
+  }
+}
+
+void moveTo(std::ostream& script, int x, int y) {
+  script << " mousemove " << x << ' ' << y << ' ' << motionPause;
+}
+
+} // namespace
+
+namespace xdo {
+
+void moveTo(int x, int y) {
+  std::ostringstream script;
+  ::moveTo(script, x, y);
+  run(script.str());
+}
+
+void click(int x, int y, int button) {
+  std::ostringstream script;
+  ::moveTo(script, x, y);
+  script << " click " << button;
+  run(script.str());
+}
+
+void drag(const std::vector<std::pair<int, int>>& path) {
+  if (path.empty()) return;
+  std::ostringstream script;
+  ::moveTo(script, path.front().first, path.front().second);
+  script << " mousedown 1";
+  for (const auto& [x, y] : path) ::moveTo(script, x, y);
+  script << " mouseup 1";
+  run(script.str());
+}
+
+void key(const std::string& keys) {
+  std::ostringstream script;
+  script << "key " << keyDelay << ' ' << keys;
+  run(script.str());
+}
+
+void type(const std::string& text) {
+  std::ostringstream script;
+  script << "type " << keyDelay << " '" << text << "'";
+  run(script.str());
+}
+
+} // namespace xdo
