@@ -47,10 +47,11 @@ public:
   // edge; sizes are left alone.
   virtual void alignChild(Component* child, int hAlign, int vAlign, int margin);
 
+  // Both forms tell the layout its container; a layout attached before is
+  // neither deleted nor detached.
   // Attaches a layout that the container owns from now on.
   void setLayout(std::unique_ptr<LayoutManager> layout);
-  // Attaches a layout owned elsewhere, or attaches again one this container
-  // already owns. A layout attached before is neither deleted nor detached.
+  // Attaches a layout owned elsewhere, or again one this container owns.
   void setLayout(LayoutManager* layout);
 
   LayoutManager* layout() const { return layout_; }

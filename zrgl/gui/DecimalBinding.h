@@ -26,9 +26,9 @@ template <typename T> class DecimalBinding {
 
 public:
   // The variable wins: the widget is made to show it.
-  void bind(T* variable, DecimalInterface* widget) {
+  void bind(T* variable, DecimalInterface* target) {
     var = variable;
-    this->widget = widget;
+    widget = target;
     if (var != nullptr && widget != nullptr) show(*var);
   }
   void setMin(T v) { min = v; }
@@ -41,14 +41,15 @@ public:
       return;
     }
     if (widget->isEditing()) return;
-    const T fromWidget = toT(widget->getValue());
+    const double fromWidget = widget->getValue();
     const bool userChanged = differs(fromWidget, shown);
-    const T v = bounded(userChanged ? fromWidget : *var);
+    const T v = bounded(userChanged ? toT(fromWidget) : *var);
     if (!userChanged && !differs(v, *var)) return;
     show(v);
     *var = v;
   }
 
+private:
   // The int form truncates toward zero and saturates at the ends of the int
   // range; a NaN reads as 0.
   static T toT(double v) {
@@ -64,9 +65,8 @@ public:
     }
   }
 
-private:
   // Exact comparison; a NaN on either side is a difference.
-  static bool differs(T a, T b) { return !(a == b); }
+  template <typename U> static bool differs(U a, U b) { return !(a == b); }
 
   // The minimum first, then the maximum.
   T bounded(T v) const {
@@ -78,11 +78,13 @@ private:
   void show(T v) {
     last = v;
     widget->setValue(static_cast<double>(v));
-    shown = toT(widget->getValue());
+    shown = widget->getValue();
   }
 
   T last{};
-  T shown{}; // the widget's value right after the binding last wrote it
+  // The widget's value right after the binding last wrote it, before any
+  // truncation, so that a typed 5.7 in an int field counts as a change.
+  double shown = 0.0;
   T* var = nullptr;
   DecimalInterface* widget = nullptr;
   std::optional<T> min;

@@ -126,7 +126,7 @@ TEST_F(BindingTest, IntFieldTruncatesThenBounds) {
     const char* shown;
   };
   for (const Case c : {Case{"0", 1, "1"}, Case{"0.9", 1, "1"}, Case{"7.9", 7, "7"},
-                       Case{"-3", 1, "1"}, Case{"12", 12, "12"}}) {
+                       Case{"7.2", 7, "7"}, Case{"-3", 1, "1"}, Case{"12", 12, "12"}}) {
     retype(field, c.typed);
     binding.update(false);
     EXPECT_EQ(n, c.n) << c.typed;
