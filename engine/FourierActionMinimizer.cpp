@@ -4,6 +4,7 @@
 #include "numerics/Algorithms.h"
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -40,6 +41,13 @@ void FourierActionMinimizer::reset(int N, double* forceExponent, std::vector<dou
   coefsY = cy;
   inLineSearch = false;
   action.nodesPerDegree = nodesPerDegree;
+  // Bound onto a force that cannot be evaluated, the minimiser refuses its
+  // steps until the force is positive, and then evaluates afresh.
+  if (force == nullptr || !(*force > 0)) {
+    lastForce = std::numeric_limits<double>::quiet_NaN();
+    lastDegree = -1;
+    return;
+  }
   updateAction(true);
 }
 

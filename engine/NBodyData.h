@@ -1,0 +1,130 @@
+#pragma once
+// The one working-state record: the sketch and its Fourier fit, the
+// minimised curve and its minimiser, the initial conditions with the Newton
+// method that refines them, the recorded trajectory, and a few view settings
+// that the screens share. Screens bind fields directly; the operations below
+// do the engine's work. The minimiser points into the record, so a record is
+// never copied or moved.
+
+#include "engine/ConditionsEquations.h"
+#include "engine/FourierActionMinimizer.h"
+#include "numerics/NBodyODETaylorTrajectory.h"
+#include "numerics/ode/vectalg/Matrix.h"
+#include "zrgl/log/Logger.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class NBodyData {
+public:
+  // Bit of fileSaveData's flags that allows replacing an existing file.
+  static constexpr int kOverwrite = 0x80;
+  // The closure error that marks a failed Newton step.
+  static constexpr double kFailedError = 1e80;
+
+  NBodyData();
+  NBodyData(const NBodyData&) = delete;
+  NBodyData& operator=(const NBodyData&) = delete;
+
+  // Empties every curve, coefficient, sample and condition vector and the
+  // recorded trajectory; settings and view fields stay.
+  void clear();
+
+  // Sketch (sketch screen).
+  void clearCurve();
+  void addCurvePoint(double x, double y);
+  void centerCurve();
+  void fitFourier();
+  void sampleFourierCurve(int count);
+
+  // Minimisation (minimise-action screen).
+  void startMinimization();
+  void resetMinimizer();
+  void minimizeStep();
+  void sampleMinimizedCurve(int count);
+
+  // Initial conditions and the trajectory check.
+  std::vector<double> conditionsFromCurve() const;
+  void simInit();
+  void simCompute(int k);
+  void simAdvance(double fraction);
+  double simComputedFraction() const;
+  int simPointCount() const;
+  bool simMatchesConditions() const;
+
+  // Newton refinement (find-conditions screen).
+  void centerConditions();
+  void condInit();
+  void simReset();
+  void condReset();
+  void condNextStep();
+  void condFindShift();
+
+  // Data file. Failures log at ERROR and throw an int: 1 the file cannot be
+  // opened or written or exists already, 2 syntax error, 3 inconsistent data.
+  void saveData(std::ostream& out);
+  void fileSaveData(const std::string& fileName, int flags);
+  // Replaces the problem whole, or changes nothing when it throws.
+  void fileLoadData(const std::string& fileName);
+  // Parses a data file's text into `target`, a fresh record, and validates
+  // it; `name` is for the log. Changes nothing of this record but its log.
+  void readData(std::istream& in, const std::string& name, NBodyData& target);
+  void loadVariable(std::istream& in, const std::string& word, NBodyData& target);
+  void loadInt(std::istream& in, const std::string& text, int& value);
+  void loadReal(std::istream& in, const std::string& text, double& value);
+  void loadVector(std::istream& in, const std::string& text, std::vector<double>& value);
+  void validateLoaded(const NBodyData& loaded);
+
+  Logger log = Logger::forClass("NBodyData");
+  std::vector<double> curve_x;
+  std::vector<double> curve_y;
+  std::vector<double> curveT;
+  std::vector<double> fourier_approx_x;
+  std::vector<double> fourier_approx_y;
+  bool curveReady = false;
+  int minFourierDegree = 4;
+  std::vector<double> approxX;
+  std::vector<double> approxY;
+  std::vector<double> approxT;
+  int N = 3;
+  double force = 1.0;
+  double period = 6.283185307179586;
+  int maxFourierDegree = 16;
+  double deltaActionFourierIncrease = 1e-6;
+  double shift = 0.0;
+  FourierActionMinimizer minimizer;
+  std::vector<double> minimize_fourier_x;
+  std::vector<double> minimize_fourier_y;
+  std::vector<double> minCurveX;
+  std::vector<double> minCurveY;
+  int taylorOrder = 4;
+  num::NBodyODETaylorTrajectory trajectory;
+  int stepsPerShift = 1000;
+  ConditionsEquations equations;
+  std::vector<double> conditions;
+  int newtonStepCount = 0;
+  double forceStep = 0.001;
+  double errNormForceDecrease = 1e-13;
+  double lineWidth = 2.0;
+  bool showInterface = true;
+  bool showHelp = false;
+  double trajectoryAnimPos = 0.0;
+  double err = 0.0;
+
+private:
+  void checkTrajectorySize(std::size_t states, std::size_t values) const;
+  void checkRestOfLine(std::istream& in, const std::string& key);
+  void refuseUnsavable() const;
+  void commitLoaded(NBodyData& loaded);
+  void measureLoadedConditions();
+  double newtonTrial(double shiftValue);
+  bool newtonStepOrFail();
+};
+
+// One line "name = [a11, a12; a21, a22]" in scientific notation with three
+// digits; for diagnostics.
+std::string matrixToString(const std::string& name, const ode::vectalg::DMatrix& m, int rows,
+                           int cols);
+// Prints the vector on standard output with "%f" and returns its length.
+int dumpVector(const std::vector<double>& v);

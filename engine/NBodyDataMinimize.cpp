@@ -1,0 +1,46 @@
+// The record's minimisation operations: they bind the minimiser to the
+// minimised curve and the force, and grow the Fourier degree.
+#include "engine/NBodyData.h"
+
+#include "numerics/FourierInverse.h"
+
+void NBodyData::startMinimization() {
+  if (fourier_approx_x.empty()) {
+    minimize_fourier_x.clear();
+    minimize_fourier_y.clear();
+    minCurveX.clear();
+    minCurveY.clear();
+    return;
+  }
+  minimize_fourier_x = fourier_approx_x;
+  minimize_fourier_y = fourier_approx_y;
+  resetMinimizer();
+}
+
+void NBodyData::resetMinimizer() {
+  if (!minimize_fourier_x.empty())
+    minimizer.reset(N, &force, &minimize_fourier_x, &minimize_fourier_y);
+}
+
+// The degree rises by one after an accepted step that gained less than
+// deltaActionFourierIncrease, or after a line search that gave up.
+void NBodyData::minimizeStep() {
+  minimizer.updateAction(false);
+  minimizer.nextStep();
+  const int M = static_cast<int>(minimize_fourier_x.size() / 2) - 1;
+  if (M < maxFourierDegree && deltaActionFourierIncrease > minimizer.deltaA)
+    minimizer.increaseDegree(1);
+}
+
+void NBodyData::sampleMinimizedCurve(int count) {
+  minCurveX.clear();
+  minCurveY.clear();
+  num::FourierInverse x, y;
+  x.setCoefficients(minimize_fourier_x);
+  y.setCoefficients(minimize_fourier_y);
+  for (int i = 0; i <= count; ++i) {
+    const double t = (i * period) / count;
+    minCurveX.push_back(x(t));
+    minCurveY.push_back(y(t));
+  }
+}

@@ -1,0 +1,92 @@
+// Initial conditions from the minimised curve, and the closure check: the
+// state after T/N, every body moved one place on, against the conditions.
+#include "engine/NBodyData.h"
+
+#include "engine/EngineLimits.h"
+#include "numerics/Algorithms.h"
+#include "numerics/FourierInverse.h"
+
+#include <iomanip>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+// Body i starts at curve time T shift + T i / N; velocities are derivatives
+// with respect to the series parameter.
+std::vector<double> NBodyData::conditionsFromCurve() const {
+  num::FourierInverse X, Y;
+  num::FourierInversePrim dX, dY;
+  X.setCoefficients(minimize_fourier_x);
+  Y.setCoefficients(minimize_fourier_y);
+  dX.setCoefficients(minimize_fourier_x);
+  dY.setCoefficients(minimize_fourier_y);
+  std::vector<double> start;
+  for (int i = 0; i < N; ++i) {
+    const double t = period * shift + (period * i) / N;
+    start.insert(start.end(), {X(t), Y(t), dX(t), dY(t)});
+  }
+  return start;
+}
+
+void NBodyData::checkTrajectorySize(std::size_t states, std::size_t values) const {
+  const std::size_t perState = values * sizeof(double) + sizeof(std::vector<double>);
+  if (states > engine_limits::kMaxTrajectoryBytes / perState)
+    throw std::runtime_error("NBodyData::simCompute() - trajectory too large\n");
+}
+
+// The trajectory is made for the bodies of its start state, so that its
+// steps per period give T/N for those bodies.
+void NBodyData::simInit() {
+  std::vector<double> start;
+  if (!conditions.empty())
+    start = conditions;
+  else if (!minimize_fourier_x.empty())
+    start = conditionsFromCurve();
+  else
+    return;
+  const auto bodies =
+      static_cast<int>(std::min<std::size_t>(start.size() / 4, std::numeric_limits<int>::max()));
+  if (bodies > engine_limits::kMaxIntegrateBodies || stepsPerShift > engine_limits::kMaxTimeSteps)
+    throw std::runtime_error("NBodyData::simInit() - problem too large\n");
+  trajectory.init(num::stdToVector(start), force, stepsPerShift * bodies, taylorOrder);
+}
+
+void NBodyData::simCompute(int k) {
+  if (!trajectory.taylor) return;
+  const auto values = static_cast<std::size_t>(trajectory.state.dimension());
+  checkTrajectorySize(trajectory.points.size() + static_cast<std::size_t>(std::max(k, 0)), values);
+  trajectory.integrate(k);
+  const auto idx = static_cast<std::size_t>(trajectory.steps / trajectory.bodies);
+  if (trajectory.points.size() <= idx || conditions.size() != values) return;
+  const auto z = num::vectorToStd(ConditionsEquations::shiftBodies(
+      num::stdToVector(trajectory.points[idx]), trajectory.bodies));
+  std::vector<double> d(values);
+  for (std::size_t i = 0; i < values; ++i) d[i] = conditions[i] - z[i];
+  err = num::Algorithms::norm(d);
+  std::ostringstream text;
+  text << "Trajectory err=" << std::scientific << std::setprecision(6) << err;
+  log.info("simCompute()", text.str());
+}
+
+void NBodyData::simAdvance(double fraction) {
+  if (!(fraction > 0)) return;
+  const double steps = fraction * stepsPerShift;
+  if (steps >= static_cast<double>(std::numeric_limits<int>::max()))
+    throw std::runtime_error("NBodyData::simAdvance() - trajectory too large\n");
+  simCompute(static_cast<int>(steps));
+}
+
+double NBodyData::simComputedFraction() const {
+  return static_cast<double>(trajectory.points.size()) / trajectory.steps;
+}
+
+int NBodyData::simPointCount() const { return static_cast<int>(trajectory.points.size()); }
+
+bool NBodyData::simMatchesConditions() const {
+  if (conditions.empty()) return true;
+  if (trajectory.points.empty() || trajectory.initialState.size() != conditions.size())
+    return false;
+  for (std::size_t i = 0; i < conditions.size(); ++i)
+    if (!(conditions[i] == trajectory.initialState[i])) return false;
+  return true;
+}
