@@ -1,0 +1,82 @@
+#pragma once
+// The look the three mode menus share, and the two layout steps they all
+// take: a flow layout attached and run at once, and the slider strip along
+// the window's bottom edge.
+
+#include "zrgl/gui/LineLabel.h"
+#include "zrgl/gui/OGLCheckBox.h"
+#include "zrgl/gui/OGLEditDecimal.h"
+#include "zrgl/gui/OGLLineLabel.h"
+#include "zrgl/gui/OGLPanel.h"
+#include "zrgl/gui/Slider.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace menu_style {
+
+struct Rgba {
+  float r, g, b, a;
+};
+
+// Boxes that group widgets let the scene show through.
+inline constexpr Rgba boxColor{0.0f, 0.0f, 0.0f, 0.3f};
+// A row that only pairs a label with its field is not filled.
+inline constexpr Rgba noFill{0.0f, 0.0f, 0.0f, 0.0f};
+// Buttons, fields, check boxes and sliders.
+inline constexpr Rgba controlColor{0.3f, 0.4f, 0.5f, 0.4f};
+inline constexpr Rgba editingColor{0.0f, 0.5f, 0.0f, 1.0f};
+inline constexpr Rgba draggingColor{1.0f, 1.0f, 0.6f, 1.0f};
+// Distance of the boxes from the window's edges.
+inline constexpr int edgeMargin = 3;
+// Gap and border of the menus' columns and of a label-and-field row.
+inline constexpr int columnGap = 3;
+inline constexpr int columnBorder = 3;
+inline constexpr int rowGap = 3;
+inline constexpr int fieldHeight = 13;
+// The shift and animation sliders: as wide as the window less 26 pixels.
+inline constexpr int sliderInset = 26;
+inline constexpr int sliderHeight = 15;
+
+// Works for every colour field of the OpenGL widgets (four floats, RGBA).
+template <typename Color> void setColor(Color& color, Rgba c) {
+  color[0] = c.r;
+  color[1] = c.g;
+  color[2] = c.b;
+  color[3] = c.a;
+}
+
+// The typing rules and least width of a number field; no field takes a minus.
+struct FieldRules {
+  bool point;
+  bool exponent;
+  int minWidth;
+};
+
+std::unique_ptr<zrGUI::OGLPanel> makePanel(Rgba background);
+std::unique_ptr<zrGUI::LineLabel> makeLabel(const std::string& text, zrGUI::Font* font,
+                                            int minWidth = 1);
+// A framed label used as a button.
+std::unique_ptr<zrGUI::OGLLineLabel> makeButton(const std::string& text, zrGUI::Font* font);
+std::unique_ptr<zrGUI::OGLCheckBox> makeCheckBox(const std::string& text, zrGUI::Font* font,
+                                                 bool checked);
+std::unique_ptr<zrGUI::OGLEditDecimal> makeField(double value, zrGUI::Font* font, FieldRules rules);
+
+// A row of a caption and its field, 3 pixels apart, tops aligned.
+void layoutRow(zrGUI::Container& row, zrGUI::Component& label, zrGUI::Component& field);
+
+// Appends the children in the order given.
+void addChildren(zrGUI::Container& container, std::initializer_list<zrGUI::Component*> children);
+
+// Attaches an owned flow layout (margin 0, both alignments near) to the
+// container and lays it out, which also sizes the container.
+void setFlowLayout(zrGUI::Container& container, int gap, int border, bool horizontal);
+
+// Puts the slider into the strip with a border of 5 and then widens the strip
+// by 10 pixels, the slider moved to its middle, so that 10 pixels of strip
+// show at either end: a slider of the window's width less 26 gives a strip of
+// the width less 6 and 25 pixels high.
+void layoutSliderStrip(zrGUI::Container& strip, zrGUI::Slider& slider);
+
+} // namespace menu_style
