@@ -1,0 +1,288 @@
+#include "engine/NBodyData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <numbers>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class DataFile : public testing::Test {
+protected:
+  void SetUp() override {
+    folder =
+        fs::temp_directory_path() / ("talvoro-datafile-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name)) << text;
+  }
+  static std::string read(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path folder;
+};
+
+// Parses text into a fresh record; returns the thrown code, 0 on success.
+int parse(const std::string& text, NBodyData& target) {
+  NBodyData reader;
+  std::istringstream in(text);
+  try {
+    reader.readData(in, "test", target);
+  } catch (int code) {
+    return code;
+  }
+  return 0;
+}
+
+// A record with everything a save writes: a ready sketch, its fit, a
+// minimised curve and conditions.
+void fill(NBodyData& data) {
+  for (int i = 0; i < 12; ++i) {
+    const double t = 2 * std::numbers::pi * i / 12;
+    data.addCurvePoint(0.8 * std::cos(t) + 0.1 / 3, 0.6 * std::sin(t) - 1.0 / 7);
+  }
+  data.addCurvePoint(data.curve_x[0], data.curve_y[0]);
+  data.centerCurve();
+  data.fitFourier();
+  data.minimize_fourier_x = {0.1, 0, 0.8, 1.0 / 3, 1e-17, -2.5e-9};
+  data.minimize_fourier_y = {0, 0, 0.2, 0.6, 3e-300, 1.0 / 7};
+  data.maxFourierDegree = 24;
+  data.deltaActionFourierIncrease = 1e-7;
+  data.conditions = {0.5, 0.1, 0.2, 0.7, -0.25, 0.3, -0.4, -0.35, -0.25, -0.4, 0.2, -0.35};
+  data.forceStep = 0.005;
+  data.errNormForceDecrease = 1e-4;
+  data.force = 1.2345678;
+}
+
+TEST_F(DataFile, FreshRecordWritesFiveLines) {
+  NBodyData data;
+  std::ostringstream out;
+  data.saveData(out);
+  EXPECT_EQ(out.str(), "% data for talvoro program - finding choreographies\n"
+                       "% initial conditions for periodic solutions of n-body problem\n"
+                       "N = 3\n"
+                       "force = 1.000000e+00\n"
+                       "period = 6.2831853071795862e+00\n");
+}
+
+TEST_F(DataFile, RoundTripRestoresEveryValueExactly) {
+  for (const double force : {1.2345678, 1.05, 0.0, 2.0 / 3}) {
+    NBodyData saved;
+    fill(saved);
+    saved.force = force;
+    saved.N = 5; // the conditions are left from three bodies
+    saved.fileSaveData(path("round.dat"), NBodyData::kOverwrite);
+    NBodyData loaded;
+    loaded.fileLoadData(path("round.dat"));
+    EXPECT_EQ(loaded.force, force);
+    EXPECT_EQ(loaded.N, 5);
+    EXPECT_EQ(loaded.curve_x, saved.curve_x);
+    EXPECT_EQ(loaded.curve_y, saved.curve_y);
+    EXPECT_EQ(loaded.fourier_approx_x, saved.fourier_approx_x);
+    EXPECT_EQ(loaded.minimize_fourier_x, saved.minimize_fourier_x);
+    EXPECT_EQ(loaded.minimize_fourier_y, saved.minimize_fourier_y);
+    EXPECT_EQ(loaded.maxFourierDegree, 24);
+    EXPECT_EQ(loaded.deltaActionFourierIncrease, 1e-7);
+    EXPECT_EQ(loaded.forceStep, 0.005);
+    EXPECT_EQ(loaded.errNormForceDecrease, 1e-4);
+    ASSERT_EQ(loaded.conditions.size(), saved.conditions.size());
+    for (std::size_t i = 0; i < saved.conditions.size(); ++i) // centred already
+      EXPECT_NEAR(loaded.conditions[i], saved.conditions[i], 1e-16);
+  }
+  EXPECT_NE(read(path("round.dat")).find("force = 6.6666666666666663e-01"), std::string::npos);
+}
+
+TEST_F(DataFile, LoadReplacesTheWholeProblem) {
+  NBodyData data;
+  fill(data);
+  data.sampleMinimizedCurve(40);
+  data.err = 3.5;
+  data.trajectory.points.assign(7, std::vector<double>(12, 0.0));
+  write("sketch.dat", "N = 3\nminFourierDegree = 6\ncurve_x = [ 1, 0, -1, 0, 1 ]\n"
+                      "curve_y = [ 0, 1, 0, -1, 0 ]\nperiod = 3\n");
+  data.fileLoadData(path("sketch.dat"));
+  EXPECT_TRUE(data.curveReady);
+  EXPECT_EQ(data.fourier_approx_x.size(), 14u);
+  EXPECT_EQ(data.approxX.size(), 10u * 6 + 20 + 1);
+  EXPECT_TRUE(data.minimize_fourier_x.empty() && data.minCurveX.empty());
+  EXPECT_TRUE(data.conditions.empty() && data.trajectory.points.empty());
+  EXPECT_EQ(data.err, 0.0);
+  EXPECT_EQ(data.force, 1.0);
+  EXPECT_EQ(data.period, 2 * std::numbers::pi);
+  write("empty.dat", "% only a comment\n");
+  data.fileLoadData(path("empty.dat"));
+  EXPECT_FALSE(data.curveReady);
+  EXPECT_TRUE(data.curve_x.empty() && data.approxX.empty() && data.fourier_approx_x.empty());
+}
+
+TEST_F(DataFile, LoadedConditionsAreMeasured) {
+  NBodyData data;
+  data.conditions = {1, 0, 0, 0.5, -1, 0, 0, -0.5};
+  data.N = 2;
+  data.fileSaveData(path("two.dat"), 0);
+  NBodyData loaded;
+  loaded.err = 42.0;
+  loaded.fileLoadData(path("two.dat"));
+  EXPECT_GT(loaded.err, 0.0);
+  EXPECT_LT(loaded.err, 10.0);
+  EXPECT_EQ(loaded.newtonStepCount, 0);
+  EXPECT_TRUE(loaded.trajectory.points.empty());
+}
+
+struct Entry {
+  const char* text;
+  int code;
+  int N;
+};
+
+TEST_F(DataFile, ScalarEntries) {
+  const Entry entries[] = {{"N=5", 0, 5},          {"N =5", 0, 5},
+                           {"N= 5", 0, 5},         {"N = 5", 0, 5},
+                           {"N = 5 ;", 0, 5},      {"N 5", 2, 3},
+                           {"N=5x", 0, 5},         {"N = 5x", 2, 3},
+                           {"foo=1\nN=4", 0, 4},   {"foo = 1", 2, 3},
+                           {"%c\n% c\nN=4", 0, 4}, {"N = 5 % c", 2, 3},
+                           {"N = \n\n 6", 0, 6},   {"N = 99999999999", 2, 3},
+                           {"N = x", 2, 3}};
+  for (const Entry& e : entries) {
+    NBodyData target;
+    EXPECT_EQ(parse(e.text, target), e.code) << e.text;
+    if (e.code == 0) EXPECT_EQ(target.N, e.N) << e.text;
+  }
+}
+
+TEST_F(DataFile, VectorEntries) {
+  const std::vector<double> oneTwoThree{1, 2, 3};
+  const std::pair<const char*, std::vector<double>> good[] = {
+      {"conditions = [1 2 3 4 5 6 7 8]", {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"conditions=[1,2,3,4,5,6,7,8]", {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"conditions = [ 1, 2, 3, 4,\n 5, 6,\n 7 8 ]", {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"conditions = [1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ,]", {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"conditions = [ ]", {}},
+      {"conditions = []", {}},
+      {"curve_x = [ 1, 2 ];\ncurve_y = [ 3, 4 ];", {}}};
+  for (const auto& [text, values] : good) {
+    NBodyData target;
+    EXPECT_EQ(parse(text, target), 0) << text;
+    EXPECT_EQ(target.conditions, values) << text;
+  }
+  NBodyData both;
+  parse("curve_x = [ 1, 2 ];\ncurve_y = [ 3, 4 ];", both);
+  EXPECT_EQ(both.curve_y, (std::vector<double>{3, 4}));
+  for (const char* bad :
+       {"conditions = [ 1, 2 ] x", "conditions = 1, 2 ]", "conditions = [ 1 2",
+        "conditions = [ 1 a ]", "conditions = [ 1 ]x", "conditions = [ 1e999 ]"}) {
+    NBodyData target;
+    EXPECT_EQ(parse(bad, target), 2) << bad;
+  }
+}
+
+TEST_F(DataFile, InconsistentDataIsRefused) {
+  for (const char* bad :
+       {"N = 1", "period = 0", "minFourierDegree = 0", "force = -1", "N = 1001",
+        "maxFourierDegree = 1001", "minFourierDegree = 1001",
+        "minimize_fourier_x = [1, 0, 2, 3]\nminimize_fourier_y = [1, 0]",
+        "minimize_fourier_x = [1, 0, 2]\nminimize_fourier_y = [1, 0, 2]",
+        "conditions = [1, 2, 3, 4]", "conditions = [1, 2, 3, 4, 5, 6, 7, 8, 9]"}) {
+    NBodyData target;
+    EXPECT_EQ(parse(bad, target), 3) << bad;
+  }
+}
+
+TEST_F(DataFile, AFailedLoadChangesNothing) {
+  NBodyData data;
+  fill(data);
+  const auto conditions = data.conditions;
+  write("bad.dat", "N = 7\nforce = 3\nconditions = [ 1, 2, 3 ");
+  write("inconsistent.dat", "N = 7\nforce = 3\nperiod = -1\n");
+  for (const auto& [name, code] :
+       {std::pair{"bad.dat", 2}, {"inconsistent.dat", 3}, {"missing.dat", 1}, {"", 1}}) {
+    try {
+      data.fileLoadData(name == std::string() ? folder.string() : path(name));
+      ADD_FAILURE() << name;
+    } catch (int thrown) {
+      EXPECT_EQ(thrown, code) << name;
+    }
+    EXPECT_EQ(data.N, 3);
+    EXPECT_EQ(data.force, 1.2345678);
+    EXPECT_EQ(data.conditions, conditions);
+  }
+}
+
+TEST_F(DataFile, SyntaxErrorsNameTheirEntry) {
+  NBodyData reader, target;
+  std::istringstream in("% one\n\n% two\nN = 3\n\n\nforce = 1\nperiod = 6.28\nN 4\n");
+  std::ostringstream log;
+  reader.log.ownStream = &log;
+  EXPECT_THROW(reader.readData(in, "six", target), int);
+  EXPECT_NE(log.str().find("because of incorect syntax on not empty line 6"), std::string::npos);
+}
+
+TEST_F(DataFile, SaveKeepsAnExistingFileUnlessAskedToReplaceIt) {
+  write("old.dat", "old text\n");
+  fs::permissions(path("old.dat"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  NBodyData data;
+  EXPECT_THROW(data.fileSaveData(path("old.dat"), 0), int);
+  EXPECT_EQ(read(path("old.dat")), "old text\n");
+  data.fileSaveData(path("old.dat"), NBodyData::kOverwrite);
+  EXPECT_EQ(read(path("old.dat")).rfind("% data for talvoro", 0), 0u);
+  EXPECT_EQ(fs::status(path("old.dat")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(DataFile, SaveFollowsLinksAndRefusesWhatIsNotAFile) {
+  write("target.dat", "old\n");
+  fs::create_symlink("target.dat", folder / "link.dat");
+  NBodyData data;
+  data.fileSaveData(path("link.dat"), NBodyData::kOverwrite);
+  EXPECT_TRUE(fs::is_symlink(folder / "link.dat"));
+  EXPECT_EQ(read(path("target.dat")).rfind("% data", 0), 0u);
+  fs::create_directory(folder / "sub");
+  EXPECT_THROW(data.fileSaveData(path("sub"), NBodyData::kOverwrite), int);
+  EXPECT_THROW(data.fileSaveData(path("nowhere/x.dat"), 0), int);
+  data.force = std::numeric_limits<double>::infinity();
+  EXPECT_THROW(data.fileSaveData(path("inf.dat"), 0), int);
+  EXPECT_FALSE(fs::exists(path("inf.dat")));
+}
+
+TEST_F(DataFile, AFailedWriteLeavesTheOldFileWhole) {
+  write("keep.dat", "precious\n");
+  NBodyData data;
+  fill(data);
+  // A file-size limit makes the write fail as a full disk would.
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = old;
+  tiny.rlim_cur = 64;
+  ::setrlimit(RLIMIT_FSIZE, &tiny);
+  EXPECT_THROW(data.fileSaveData(path("keep.dat"), NBodyData::kOverwrite), int);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(read(path("keep.dat")), "precious\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+} // namespace
