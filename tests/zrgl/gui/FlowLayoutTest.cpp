@@ -1,6 +1,7 @@
 #include "RecordingFont.h"
 
 #include "zrgl/gui/Container.h"
+#include "zrgl/gui/EditDecimal.h"
 #include "zrgl/gui/FlowLayoutManager.h"
 #include "zrgl/gui/LineLabel.h"
 #include "zrgl/gui/RootPanel.h"
@@ -192,6 +193,21 @@ TEST(PanelSizes, EmptyLineAdvancesTheNextByFourPixels) {
   TextBox box({"", "x"}, 3);
   EXPECT_EQ(box.lines[1]->y, 7); // 3 + 1 + 3
   EXPECT_EQ(box.box.height, 23); // 1 + 3 + 13 + 2 x 3
+}
+
+TEST(PanelSizes, RowOfLabelAndFieldSeesTheFieldsMinimumWidth) {
+  testing::RecordingFont font;
+  LineLabel label("N=", &font);
+  EditDecimal field(3, &font);
+  field.setMinWidth(72);
+  Container row;
+  row.setLayout(std::make_unique<FlowLayoutManager>(FlowLayoutManager::ROW, 3));
+  row.add(&label);
+  row.add(&field);
+  row.doLayout();
+  EXPECT_EQ(field.x, 21); // 2 x 9 + 3
+  EXPECT_EQ(row.width, 93);
+  EXPECT_EQ(row.height, 13);
 }
 
 } // namespace
