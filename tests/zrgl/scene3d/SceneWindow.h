@@ -1,0 +1,57 @@
+#pragma once
+// One real window for the scene tests, a projection of one unit per pixel
+// with y up, and small files written for a test.
+
+#include "zrgl/scene3d/GlName.h"
+// GlName.h brings the OpenGL header that must come before the others.
+#include "tests/zrgl/support/TestWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+inline constexpr int SIDE = 64;
+
+class SceneWindowTest : public testing::Test {
+protected:
+  static void SetUpTestSuite() { window = std::make_unique<TestWindow>(SIDE, SIDE); }
+  static void TearDownTestSuite() { window.reset(); }
+
+  // Clears to black with depth test off; scene (x, y) is pixel (x, SIDE - 1 - y).
+  void SetUp() override {
+    glViewport(0, 0, SIDE, SIDE);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, SIDE, 0, SIDE, -300, 300);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  void TearDown() override { EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)); }
+
+  static Pixels read() { return Pixels::read(SIDE, SIDE); }
+  // Scene pixel (x, y), y up.
+  static Rgb at(const Pixels& p, int x, int y) { return p.at(x, SIDE - 1 - y); }
+
+  static inline std::unique_ptr<TestWindow> window;
+};
+
+// A file in the test's working folder, removed when the object goes.
+class TempFile {
+public:
+  TempFile(std::string name, const std::vector<std::uint8_t>& bytes) : path(std::move(name)) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+  ~TempFile() { std::filesystem::remove(path); }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  std::string path;
+};

@@ -1,0 +1,100 @@
+#include "zrgl/scene3d/Shader.h"
+
+#include <SOIL/SOIL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+// An information log of one character holds only its terminating zero.
+constexpr GLint EMPTY_LOG_LENGTH = 2;
+
+void notLoaded(const std::string& name) {
+  std::printf("DEBUG Shader program='%s' not loaded", name.c_str());
+  std::fflush(stdout);
+}
+} // namespace
+
+bool Shader::readSource() {
+  std::ifstream in(path);
+  if (!in) return false;
+  source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+bool Shader::load(const char* fileName, GLenum shaderType) {
+  path = fileName;
+  type = shaderType;
+  if (!readSource()) return false;
+  shader = GlShader(glCreateShader(type));
+  const char* text = source.c_str();
+  glShaderSource(shader.get(), 1, &text, nullptr);
+  glCompileShader(shader.get());
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader.get(), GL_COMPILE_STATUS, &compiled);
+  if (compiled != GL_TRUE) printShaderInfoLog(shader.get());
+  return compiled == GL_TRUE;
+}
+
+bool ShaderProgram::load(const std::string& programName) {
+  Shader fragment, vertex;
+  std::string stem = FOLDER + programName;
+  if (!fragment.load((stem + ".frag").c_str(), GL_FRAGMENT_SHADER) ||
+      !vertex.load((stem + ".vert").c_str(), GL_VERTEX_SHADER)) {
+    notLoaded(programName);
+    return false;
+  }
+  GlProgram linked(glCreateProgram());
+  glAttachShader(linked.get(), vertex.shader.get());
+  glAttachShader(linked.get(), fragment.shader.get());
+  glLinkProgram(linked.get());
+  GLint status = GL_FALSE;
+  glGetProgramiv(linked.get(), GL_LINK_STATUS, &status);
+  if (status != GL_TRUE) {
+    printProgramInfoLog(linked.get());
+    notLoaded(programName);
+    return false;
+  }
+  fragmentShader = std::move(fragment);
+  vertexShader = std::move(vertex);
+  program = std::move(linked);
+  name = programName;
+  loaded = true;
+  return true;
+}
+
+void ShaderProgram::use() { glUseProgram(loaded ? program.get() : 0); }
+
+void printShaderInfoLog(GLuint shader) {
+  GLint length = 0;
+  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  if (length < EMPTY_LOG_LENGTH) {
+    std::puts("Log: OK");
+    return;
+  }
+  std::vector<char> text(length);
+  GLsizei written = 0;
+  glGetShaderInfoLog(shader, length, &written, text.data());
+  std::printf("\nDEBUG printShaderInfoLog:\n%s\n", text.data());
+}
+
+void printProgramInfoLog(GLuint program) {
+  GLint length = 0;
+  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+  if (length < EMPTY_LOG_LENGTH) {
+    std::puts("Info Log: OK");
+    return;
+  }
+  std::vector<char> text(length);
+  GLsizei written = 0;
+  glGetProgramInfoLog(program, length, &written, text.data());
+  std::printf("\nDEBUG printProgramInfoLog:\n%s\n", text.data());
+}
+
+GlTexture loadTextureFile(const std::string& fileName) {
+  return GlTexture(SOIL_load_OGL_texture(fileName.c_str(), SOIL_LOAD_AUTO, SOIL_CREATE_NEW_ID,
+                                         SOIL_FLAG_MIPMAPS | SOIL_FLAG_TEXTURE_REPEATS |
+                                             SOIL_FLAG_NTSC_SAFE_RGB));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// GLSL shaders and programs: a Shader compiles one source file, a
+// ShaderProgram links the pair "shaders/" + name + ".vert" and ".frag",
+// relative to the working folder. Diagnostics go to standard output. All of
+// it needs a current context of OpenGL 2.0 or later.
+
+#include "zrgl/scene3d/GlName.h"
+
+#include <string>
+
+class Shader {
+public:
+  // Reads the file at path into source; false when it cannot be opened.
+  bool readSource();
+  // Creates a shader object of `type` (GL_VERTEX_SHADER or
+  // GL_FRAGMENT_SHADER) from the file and compiles it; false when the file
+  // cannot be read or the source does not compile (its log is printed).
+  bool load(const char* fileName, GLenum type);
+
+  GlShader shader;
+  std::string path;
+  std::string source;
+  GLenum type = 0;
+};
+
+class ShaderProgram {
+public:
+  virtual ~ShaderProgram() = default;
+
+  // Loads, compiles and links the program `name`; true when linked. On
+  // failure it prints why and the program is as it was before.
+  bool load(const std::string& name);
+  // Makes the program current, or the fixed-function pipeline when it is
+  // not loaded.
+  virtual void use();
+
+  static constexpr const char* FOLDER = "shaders/";
+
+  Shader fragmentShader;
+  Shader vertexShader;
+  GlProgram program;
+  std::string name;
+  bool loaded = false;
+};
+
+void printShaderInfoLog(GLuint shader);
+void printProgramInfoLog(GLuint program);
+
+// An image file (any format the SOIL library reads) as a new mipmapped,
+// repeating texture; an empty handle when it cannot be loaded.
+GlTexture loadTextureFile(const std::string& fileName);

@@ -1,0 +1,102 @@
+#include "zrgl/scene3d/zrglOrbitCam.h"
+
+#include <epoxy/gl.h>
+
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr double PI = std::numbers::pi;
+constexpr double HALF_PI = PI / 2;
+constexpr double RADIANS_TO_DEGREES = 180 / PI;
+constexpr double POLE_TURN_DEGREES = 90;
+constexpr double ZOOM_PER_HEIGHT = 2; // a whole viewport height adds twice the distance
+
+bool offPole(double pitch) { return -HALF_PI < pitch && pitch < HALF_PI; }
+} // namespace
+
+void zrglOrbitCam::saveProjection() {
+  glMatrixMode(GL_PROJECTION);
+  glGetFloatv(GL_PROJECTION_MATRIX, savedProjection.data());
+}
+
+double zrglOrbitCam::currentPitch() const {
+  if (!rotating) return pitch;
+  double dragged = pitch + static_cast<double>(pointerY - rotateStartY) / viewportHeight * PI;
+  return std::clamp(dragged, -HALF_PI, HALF_PI);
+}
+
+double zrglOrbitCam::currentYaw() const {
+  if (!rotating) return yaw;
+  return yaw + static_cast<double>(pointerX - rotateStartX) / viewportWidth * PI;
+}
+
+double zrglOrbitCam::currentDistance() const {
+  if (!zooming) return distance;
+  return distance +
+         static_cast<double>(pointerY - zoomStartY) / viewportHeight * distance * ZOOM_PER_HEIGHT;
+}
+
+float zrglOrbitCam::eyeX() const {
+  double p = currentPitch();
+  return offPole(p) ? static_cast<float>(currentDistance() * std::cos(p) * std::cos(currentYaw()))
+                    : 0.0f;
+}
+
+float zrglOrbitCam::eyeY() const {
+  double p = currentPitch();
+  return offPole(p) ? static_cast<float>(currentDistance() * std::cos(p) * std::sin(currentYaw()))
+                    : 0.0f;
+}
+
+float zrglOrbitCam::eyeZ() const {
+  double p = currentPitch(), d = currentDistance();
+  if (offPole(p)) return static_cast<float>(d * std::sin(p));
+  return static_cast<float>(p >= HALF_PI ? d : -d);
+}
+
+void zrglOrbitCam::beginRotate(int x, int y) {
+  rotateStartX = pointerX = x;
+  rotateStartY = pointerY = y;
+  rotating = true;
+}
+
+void zrglOrbitCam::beginZoom(int y) {
+  zoomStartY = pointerY = y;
+  zooming = true;
+}
+
+void zrglOrbitCam::endRotate() {
+  double p = currentPitch(), y = currentYaw();
+  pitch = p, yaw = y;
+  rotating = false;
+}
+
+void zrglOrbitCam::endZoom() {
+  distance = std::abs(currentDistance());
+  zooming = false;
+}
+
+void zrglOrbitCam::setView(double yaw, double pitch, double distance) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixf(savedProjection.data());
+  if (offPole(pitch)) {
+    gluLookAt(distance * std::cos(pitch) * std::cos(yaw),
+              distance * std::cos(pitch) * std::sin(yaw), distance * std::sin(pitch), 0, 0, 0, 0, 0,
+              1);
+  } else {
+    // Looking along the up vector has no look-at: look from the x axis and
+    // turn the scene under the eye instead.
+    gluLookAt(distance, 0, 0, 0, 0, 0, 0, 0, 1);
+    glRotated(pitch >= HALF_PI ? POLE_TURN_DEGREES : -POLE_TURN_DEGREES, 0, 1, 0);
+    glRotated(-yaw * RADIANS_TO_DEGREES, 0, 0, 1);
+  }
+  glMatrixMode(GL_MODELVIEW);
+}
+
+void zrglOrbitCam::apply(bool force) {
+  if (rotating || zooming || force) setView(currentYaw(), currentPitch(), currentDistance());
+}
