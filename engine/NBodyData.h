@@ -118,6 +118,7 @@ private:
   void refuseUnsavable() const;
   void commitLoaded(NBodyData& loaded);
   void measureLoadedConditions();
+  void refuseBeyondIntegrationLimits(const char* method) const;
   double newtonTrial(double shiftValue);
   bool newtonStepOrFail();
 };

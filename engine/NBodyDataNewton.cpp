@@ -2,6 +2,7 @@
 // the golden-section search of the start point on the curve.
 #include "engine/NBodyData.h"
 
+#include "engine/EngineLimits.h"
 #include "numerics/ode/Gauss.h"
 
 #include <algorithm>
@@ -39,7 +40,13 @@ void NBodyData::simReset() {
   if (trajectory.taylor) simCompute(trajectory.steps / trajectory.bodies);
 }
 
+void NBodyData::refuseBeyondIntegrationLimits(const char* method) const {
+  if (N > engine_limits::kMaxIntegrateBodies || stepsPerShift > engine_limits::kMaxTimeSteps)
+    throw std::runtime_error(std::string("NBodyData::") + method + "() - problem too large\n");
+}
+
 void NBodyData::condReset() {
+  refuseBeyondIntegrationLimits("condReset");
   if (minimize_fourier_x.empty()) {
     conditions.clear();
     trajectory.points.clear();
@@ -95,6 +102,7 @@ bool NBodyData::newtonStepOrFail() {
 }
 
 void NBodyData::condNextStep() {
+  refuseBeyondIntegrationLimits("condNextStep");
   newtonStepOrFail();
   ++newtonStepCount;
   // Force continuation: lower an exponent above 1, and never leave it below.
@@ -116,6 +124,7 @@ double NBodyData::newtonTrial(double shiftValue) {
 }
 
 void NBodyData::condFindShift() {
+  refuseBeyondIntegrationLimits("condFindShift");
   if (minimize_fourier_x.empty()) return;
   double a = 1.0 / N;
   double b = 0.0;

@@ -1,0 +1,162 @@
+#include "engine/EngineLimits.h"
+#include "engine/NBodyData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+// N bodies on a circle of radius r: near the circular choreography.
+void circle(NBodyData& data, int N, double r) {
+  data.N = N;
+  data.minimize_fourier_x = {0, 0, r, 0};
+  data.minimize_fourier_y = {0, 0, 0, r};
+  data.sampleMinimizedCurve(30);
+  data.stepsPerShift = 200;
+}
+
+struct Capture {
+  explicit Capture(NBodyData& data) { data.log.ownStream = &text; }
+  bool has(const std::string& s) const { return text.str().find(s) != std::string::npos; }
+  std::ostringstream text;
+};
+
+TEST(Newton, ConvergesOnTheCircleAndCountsSteps) {
+  NBodyData data;
+  circle(data, 3, 0.83);
+  data.condReset();
+  const double start = data.err;
+  EXPECT_GT(start, 1e-3);
+  data.condNextStep();
+  data.condNextStep();
+  EXPECT_LT(data.err, 1e-5);
+  EXPECT_EQ(data.newtonStepCount, 2);
+  double sum = 0.0;
+  for (int i = 0; i < 3; ++i) sum += data.conditions[4 * i + 1];
+  EXPECT_NEAR(sum, 0.0, 1e-15);
+}
+
+TEST(Newton, ContinuationNeverLeavesTheForceBelowOne) {
+  const std::pair<double, double> cases[] = {{1.0005, 1.0}, {0.7, 1.0}, {1.0, 1.0}, {1.5, 1.499}};
+  for (const auto& [from, to] : cases) {
+    NBodyData data;
+    circle(data, 3, 0.83);
+    data.force = from;
+    data.errNormForceDecrease = 1e300;
+    data.condReset();
+    data.condNextStep();
+    EXPECT_DOUBLE_EQ(data.force, to) << from;
+  }
+  NBodyData data;
+  circle(data, 3, 0.83);
+  data.force = 1.5;
+  data.errNormForceDecrease = 0.0;
+  data.condReset();
+  data.condNextStep();
+  EXPECT_EQ(data.force, 1.5);
+}
+
+TEST(Newton, AStepOnConditionsForAnotherBodyCountFailsAndResets) {
+  NBodyData data;
+  circle(data, 3, 0.83);
+  data.condReset();
+  data.N = 4;
+  Capture log(data);
+  data.condNextStep();
+  EXPECT_TRUE(log.has("During iteration of Newton method exception was thrown: "));
+  EXPECT_TRUE(log.has("err=1e+80"));
+  EXPECT_EQ(data.err, NBodyData::kFailedError);
+  EXPECT_EQ(data.conditions.size(), 16u);
+  EXPECT_EQ(data.newtonStepCount, 1);
+  data.condNextStep();
+  EXPECT_LT(data.err, NBodyData::kFailedError);
+}
+
+TEST(Newton, WithoutACurveAFailedStepKeepsTheConditions) {
+  NBodyData data;
+  data.stepsPerShift = 100;
+  // Two bodies at one point: the field cannot be evaluated there.
+  data.N = 2;
+  data.conditions = {0.5, 0, 0, 1, 0.5, 0, 0, -1};
+  data.condInit();
+  const auto conditions = data.conditions;
+  data.condNextStep();
+  EXPECT_EQ(data.err, NBodyData::kFailedError);
+  EXPECT_EQ(data.conditions, conditions);
+  data.N = 3; // and conditions left from another body count
+  data.condNextStep();
+  EXPECT_EQ(data.conditions, conditions);
+}
+
+TEST(Trajectory, ChecksClosureOnlyOnceTheStateAfterTNIsRecorded) {
+  NBodyData data;
+  EXPECT_TRUE(data.simMatchesConditions());
+  circle(data, 3, 0.83);
+  data.conditions = data.conditionsFromCurve();
+  EXPECT_FALSE(data.simMatchesConditions());
+  data.simInit();
+  EXPECT_TRUE(data.simMatchesConditions());
+  data.err = -1.0;
+  data.simCompute(199);
+  EXPECT_EQ(data.err, -1.0);
+  EXPECT_EQ(data.simPointCount(), 200);
+  data.simCompute(1);
+  EXPECT_GT(data.err, 0.0);
+  EXPECT_DOUBLE_EQ(data.simComputedFraction(), 201.0 / 600.0);
+  data.simAdvance(0.5);
+  EXPECT_EQ(data.simPointCount(), 301);
+  data.simAdvance(1e-3);
+  data.simAdvance(-1);
+  EXPECT_EQ(data.simPointCount(), 301);
+  data.conditions[0] += 1e-9;
+  EXPECT_FALSE(data.simMatchesConditions());
+}
+
+TEST(Trajectory, StartsAtCurveTimesShiftedByTheShift) {
+  NBodyData data;
+  circle(data, 3, 1.0);
+  data.shift = 0.1;
+  const auto start = data.conditionsFromCurve();
+  for (int i = 0; i < 3; ++i) {
+    const double t = 2 * 3.141592653589793 * (0.1 + i / 3.0);
+    EXPECT_NEAR(start[4 * i], std::cos(t), 1e-12);
+    EXPECT_NEAR(start[4 * i + 3], std::cos(t), 1e-12); // dy/dt
+  }
+}
+
+TEST(Limits, ComputationsBeyondTheCeilingsAreRefusedBeforeAnythingChanges) {
+  NBodyData data;
+  circle(data, engine_limits::kMaxIntegrateBodies + 1, 0.83);
+  EXPECT_THROW(data.condReset(), std::runtime_error);
+  EXPECT_TRUE(data.conditions.empty());
+  EXPECT_THROW(data.condNextStep(), std::runtime_error);
+  data.N = 3;
+  data.stepsPerShift = engine_limits::kMaxTimeSteps + 1;
+  EXPECT_THROW(data.condReset(), std::runtime_error);
+  data.stepsPerShift = engine_limits::kMaxTimeSteps;
+  data.conditions = data.conditionsFromCurve();
+  data.simInit();
+  EXPECT_THROW(data.simAdvance(10.0), std::runtime_error); // 1.2 GB of states
+  EXPECT_EQ(data.simPointCount(), 1);
+  data.N = engine_limits::kMaxMinimizeBodies + 1;
+  EXPECT_THROW(data.resetMinimizer(), std::runtime_error);
+  data.minFourierDegree = engine_limits::kMaxFourierDegree + 1;
+  EXPECT_THROW(data.fitFourier(), std::runtime_error);
+}
+
+TEST(BestStart, SearchesTheShiftOnAnNthOfThePeriod) {
+  NBodyData data;
+  circle(data, 3, 0.83);
+  data.condFindShift();
+  EXPECT_GE(data.shift, 0.0);
+  EXPECT_LE(data.shift, 1.0 / 3);
+  NBodyData empty;
+  empty.condFindShift();
+  EXPECT_EQ(empty.shift, 0.0);
+  EXPECT_TRUE(empty.conditions.empty());
+}
+
+} // namespace
