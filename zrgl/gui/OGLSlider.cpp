@@ -18,7 +18,8 @@ void OGLSlider::drawAt(int x, int y) {
 }
 
 void OGLSlider::drawHandle(float hx, int top, int middle, int bottom) const {
-  const auto q = static_cast<float>(height / 4);
+  const int quarter = height / 4; // truncated: 3 pixels for the menus' 15
+  const auto q = static_cast<float>(quarter);
   const auto t = static_cast<float>(top), m = static_cast<float>(middle),
              b = static_cast<float>(bottom);
   if (handleStyle == TRIANGLES) {

@@ -1,7 +1,7 @@
 #include "zrgl/gui/RasterFont.h"
 #include "zrgl/gui/RasterFontGlyphs.h"
 
-#include "tests/zrgl/support/TestWindow.h"
+#include "tests/zrgl/gui/GuiWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +12,13 @@
 namespace zrGUI {
 namespace {
 
-constexpr int side = 200;
-
 // The glyphs are drawn white on black in the GUI's pixel projection.
-class RasterFontTest : public ::testing::Test {
+class RasterFontTest : public GuiWindowTest {
 protected:
-  static void SetUpTestSuite() { window = std::make_unique<TestWindow>(side, side); }
-  static void TearDownTestSuite() { window.reset(); }
   void SetUp() override {
-    beginPixelFrame(side, side, black);
+    beginPixelFrame(windowW, windowH, black);
     glColor3f(1, 1, 1);
   }
-  void TearDown() override { EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)); }
-
-  static inline std::unique_ptr<TestWindow> window;
-  RasterFont font;
 };
 
 // Whether the cell at (x, y) shows exactly the glyph: bit 7 of a row is its
@@ -72,7 +64,7 @@ TEST_F(RasterFontTest, EveryGlyphRendersItsBitsInItsCell) {
   auto cellY = [](int i) { return 2 + (i / 16) * 16; };
   for (int i = 0; i < glyphCount; ++i)
     font.createStamp(static_cast<char>(firstGlyphCode + i))->drawAt(cellX(i), cellY(i));
-  const Pixels px = Pixels::read(side, side);
+  const Pixels px = read();
   px.savePpm("glyphs.ppm");
   for (int i = 0; i < glyphCount; ++i)
     EXPECT_TRUE(showsGlyph(px, cellX(i), cellY(i), rasterGlyphs[i]))
@@ -92,7 +84,7 @@ TEST_F(RasterFontTest, CodesWithoutAGlyphShowTheHollowBox) {
                         static_cast<char>(255),
                         static_cast<char>(127)};
   for (int i = 0; i < 7; ++i) font.createStamp(codes[i])->drawAt(10 + 12 * i, 10);
-  const Pixels px = Pixels::read(side, side);
+  const Pixels px = read();
   for (int i = 0; i < 7; ++i) EXPECT_TRUE(showsGlyph(px, 10 + 12 * i, 10, glyphOf(127))) << i;
 }
 
@@ -101,7 +93,7 @@ TEST_F(RasterFontTest, StampIsAnEightByThirteenCell) {
   EXPECT_EQ(stamp->getWidth(), 8);
   EXPECT_EQ(stamp->getHeight(), 13);
   font.createStamp(' ')->drawAt(50, 50);
-  EXPECT_EQ(Pixels::read(side, side).countNot(black), 0) << "a space draws nothing";
+  EXPECT_EQ(read().countNot(black), 0) << "a space draws nothing";
 }
 
 TEST_F(RasterFontTest, FontsShareOneBlockOfLists) {
@@ -137,25 +129,25 @@ TEST_F(RasterFontTest, ColouredStampsKeepTheColourTheyWereMadeWith) {
   font.createStamp('|')->drawAt(30, 10);
   glGetFloatv(GL_CURRENT_COLOR, colour);
   EXPECT_EQ(colour[1], 1) << "a plain stamp leaves the colour alone";
-  const Pixels px = Pixels::read(side, side);
+  const Pixels px = read();
   EXPECT_EQ(px.at(13, 15), (Rgb{255, 0, 0}));
   EXPECT_EQ(px.at(33, 15), (Rgb{0, 255, 0}));
 }
 
 TEST_F(RasterFontTest, GlyphIsClippedAtTheEdgeButDroppedWithAnInvalidRasterPosition) {
-  font.createStamp('\x7f')->drawAt(side - 4, 50); // the box's left half is inside
-  font.createStamp('|')->drawAt(50, side - 5);    // raster position below the window
-  const Pixels px = Pixels::read(side, side);
-  EXPECT_EQ(px.countNot(black, side - 4, 50, side - 1, 62), 4 + 11 + 4);
-  EXPECT_EQ(px.countNot(black, 0, side - 20, side - 1, side - 1), 0);
+  font.createStamp('\x7f')->drawAt(windowW - 4, 50); // the box's left half is inside
+  font.createStamp('|')->drawAt(50, windowH - 5);    // raster position below the window
+  const Pixels px = read();
+  EXPECT_EQ(px.countNot(black, windowW - 4, 50, windowW - 1, 62), 4 + 11 + 4);
+  EXPECT_EQ(px.countNot(black, 0, windowH - 20, windowW - 1, windowH - 1), 0);
 }
 
 TEST_F(RasterFontTest, StringsAdvanceTenPixelsAndSkipCodesWithoutAList) {
   RasterFont::drawString(20, 40, "I\tI");
-  const Pixels px = Pixels::read(side, side);
+  const Pixels px = read();
   EXPECT_TRUE(showsGlyph(px, 20, 27, glyphOf('I')));
   EXPECT_TRUE(showsGlyph(px, 30, 27, glyphOf('I')));
-  EXPECT_EQ(px.countNot(black, 40, 20, side - 1, 45), 0);
+  EXPECT_EQ(px.countNot(black, 40, 20, windowW - 1, 45), 0);
 }
 
 } // namespace
