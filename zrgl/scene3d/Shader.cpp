@@ -32,17 +32,31 @@ bool Shader::load(const char* fileName, GLenum shaderType) {
   const char* text = source.c_str();
   glShaderSource(shader.get(), 1, &text, nullptr);
   glCompileShader(shader.get());
-  GLint compiled = GL_FALSE;
-  glGetShaderiv(shader.get(), GL_COMPILE_STATUS, &compiled);
-  if (compiled != GL_TRUE) printShaderInfoLog(shader.get());
-  return compiled == GL_TRUE;
+  return true;
 }
+
+bool Shader::compiled() const {
+  GLint status = GL_FALSE;
+  if (shader) glGetShaderiv(shader.get(), GL_COMPILE_STATUS, &status);
+  return status == GL_TRUE;
+}
+
+namespace {
+// Loads and compiles one shader of a program, printing the compiler's log
+// when it fails.
+bool loadCompiled(Shader& shader, const std::string& fileName, GLenum type) {
+  if (!shader.load(fileName.c_str(), type)) return false;
+  if (shader.compiled()) return true;
+  printShaderInfoLog(shader.shader.get());
+  return false;
+}
+} // namespace
 
 bool ShaderProgram::load(const std::string& programName) {
   Shader fragment, vertex;
   std::string stem = FOLDER + programName;
-  if (!fragment.load((stem + ".frag").c_str(), GL_FRAGMENT_SHADER) ||
-      !vertex.load((stem + ".vert").c_str(), GL_VERTEX_SHADER)) {
+  if (!loadCompiled(fragment, stem + ".frag", GL_FRAGMENT_SHADER) ||
+      !loadCompiled(vertex, stem + ".vert", GL_VERTEX_SHADER)) {
     notLoaded(programName);
     return false;
   }

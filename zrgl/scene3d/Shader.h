@@ -12,10 +12,11 @@ class Shader {
 public:
   // Reads the file at path into source; false when it cannot be opened.
   bool readSource();
-  // Creates a shader object of `type` (GL_VERTEX_SHADER or
-  // GL_FRAGMENT_SHADER) from the file and compiles it; false when the file
-  // cannot be read or the source does not compile (its log is printed).
+  // Reads the file and compiles it into a new shader object of `type`
+  // (GL_VERTEX_SHADER or GL_FRAGMENT_SHADER); false only when the file cannot
+  // be read. Whether the source compiled is told by compiled().
   bool load(const char* fileName, GLenum type);
+  bool compiled() const;
 
   GlShader shader;
   std::string path;
@@ -27,8 +28,9 @@ class ShaderProgram {
 public:
   virtual ~ShaderProgram() = default;
 
-  // Loads, compiles and links the program `name`; true when linked. On
-  // failure it prints why and the program is as it was before.
+  // Loads, compiles and links the program `name`; true when both shaders
+  // compiled and the program linked. On failure it prints why (with the
+  // compiler's or linker's log) and the program is as it was before.
   bool load(const std::string& name);
   // Makes the program current, or the fixed-function pipeline when it is
   // not loaded.

@@ -85,15 +85,17 @@ TEST_F(ShaderTest, MissingCompileAndLinkFailuresLeaveItUnloaded) {
   }
 }
 
-TEST_F(ShaderTest, EmptySourceIsReadAsEmpty) {
+TEST_F(ShaderTest, EmptyFileIsReadAndSubmittedButDoesNotCompile) {
   writeShader("empty.frag", "");
   Shader shader;
-  shader.path = "shaders/empty.frag";
   shader.source = "old";
-  EXPECT_TRUE(shader.readSource());
+  EXPECT_TRUE(shader.load("shaders/empty.frag", GL_FRAGMENT_SHADER));
   EXPECT_EQ(shader.source, "");
-  shader.path = "shaders/none.frag";
-  EXPECT_FALSE(shader.readSource());
+  EXPECT_TRUE(shader.shader);
+  EXPECT_FALSE(shader.compiled());
+  Shader missing;
+  EXPECT_FALSE(missing.load("shaders/none.frag", GL_FRAGMENT_SHADER));
+  EXPECT_FALSE(missing.compiled());
 }
 
 // Draws the left half of its area in one colour and the right in another.
@@ -184,6 +186,23 @@ TEST_F(ShaderTest, FrameBufferTakesTheWrappedSizeAndIsDeletedOnce) {
   EXPECT_NE(testing::internal::GetCapturedStdout().find("Deleting FBO..."), std::string::npos);
   EXPECT_FALSE(glIsTexture(texture));
   EXPECT_FALSE(glIsFramebufferEXT(fbo));
+}
+
+TEST_F(ShaderTest, RunsItsLoopUntilAskedToQuit) {
+  struct Quitting : TwoColours {
+    using TwoColours::TwoColours;
+    void update(double) override {
+      if (++frames == 3) owner->quit();
+    }
+    zrGamePart* owner = nullptr;
+    int frames = 0;
+  } part(SIDE, SIDE);
+  zrGamePostProc post;
+  post.setGamePart(&part);
+  part.owner = &post;
+  post.limitFps = false;
+  post.run();
+  EXPECT_EQ(part.frames, 3);
 }
 
 TEST_F(ShaderTest, EventsAndStepsReachTheWrappedParticipantOnly) {
