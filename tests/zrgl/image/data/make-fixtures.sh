@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes the small pictures that the image reader tests decode: each is made by
 # another program (Pillow or ImageMagick) from a pattern that
-# ImageLoaderFixtureTest.cpp computes again. Run from this folder; the results
+# ImageFixtureTest.cpp computes again. Run from this folder; the results
 # are committed, so the tests need neither program.
 set -euo pipefail
 
