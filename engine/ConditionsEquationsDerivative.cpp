@@ -1,6 +1,29 @@
 // The Jacobian of the conditions equations and its constant factors.
 #include "engine/ConditionsEquations.h"
 
+#include <algorithm>
+
+namespace {
+
+// out := a b for square matrices of one size, row by row so that every
+// inner loop runs over contiguous rows; each entry sums over k in ascending
+// order, as the matrix layer's product does.
+void multiplyInto(const ConditionsEquations::Matrix& a, const ConditionsEquations::Matrix& b,
+                  ConditionsEquations::Matrix& out) {
+  const int n = a.numberOfRows();
+  for (int i = 0; i < n; ++i) {
+    double* row = out[i].begin();
+    std::fill(row, row + n, 0.0);
+    for (int k = 0; k < n; ++k) {
+      const double aik = a[i][k];
+      const double* bk = b[k].begin();
+      for (int j = 0; j < n; ++j) row[j] += aik * bk[j];
+    }
+  }
+}
+
+} // namespace
+
 ConditionsEquations::Matrix ConditionsEquations::derivative(const Vector& u) {
   checkUnknowns(u, "derivative()");
   const int n = 4 * N;
@@ -8,9 +31,11 @@ ConditionsEquations::Matrix ConditionsEquations::derivative(const Vector& u) {
   solver.rebuild();
   Matrix flow = Matrix::Identity(n);
   Matrix stepDerivative(n, n);
+  Matrix product(n, n);
   for (int s = 0; s < steps; ++s) {
     solver.state = (*solver.taylor)(solver.state, stepDerivative);
-    flow = stepDerivative * flow;
+    multiplyInto(stepDerivative, flow, product);
+    std::swap(flow, product);
   }
   Matrix D(n, n - 6), P(n, n), E(n - 6, n);
   decodeDerivative(D, N);
