@@ -1,0 +1,103 @@
+#include "app/modes/InputCurveMenu.h"
+
+#include "app/modes/InputCurvePart.h"
+#include "app/modes/MenuStyle.h"
+#include "engine/EngineLimits.h"
+#include "engine/NBodyData.h"
+
+#include <iterator>
+
+using menu_style::setColor;
+
+InputCurveMenu::InputCurveMenu(int width, int height, NBodyData* data, InputCurvePart* part)
+    : data(data), part(part) {
+  this->width = width;
+  this->height = height;
+  x = 0;
+  y = 0;
+  createComponents();
+  layoutComponents();
+  connectHandlers();
+}
+
+InputCurveMenu::~InputCurveMenu() = default;
+
+void InputCurveMenu::createComponents() {
+  const auto button = [this](const char* text) {
+    auto b = std::make_unique<zrGUI::OGLLineLabel>(text, &font);
+    setColor(b->background, menu_style::controlColor);
+    return b;
+  };
+  panel = std::make_unique<zrGUI::OGLPanel>();
+  setColor(panel->background, menu_style::boxColor);
+  resetAllButton = button("Reset all");
+  drawingLabel = std::make_unique<zrGUI::LineLabel>("Drawing mode: no ", &font);
+  curveReadyLabel = std::make_unique<zrGUI::LineLabel>("Curve ready: no ", &font);
+  approximationLabel = std::make_unique<zrGUI::LineLabel>("Approximation ready: no ", &font);
+  endDrawingButton = button("End drawing, recalculate");
+  degreeLabel = std::make_unique<zrGUI::LineLabel>("Fourier series degree=1  ", &font);
+  degreePanel = std::make_unique<zrGUI::OGLPanel>();
+  setColor(degreePanel->background, menu_style::noFill);
+  for (const char* text : {"-10", "-1", "+1", "+10"}) degreeButtons.push_back(button(text));
+}
+
+void InputCurveMenu::layoutComponents() {
+  menu_style::addChildren(*panel,
+                          {resetAllButton.get(), drawingLabel.get(), curveReadyLabel.get(),
+                           approximationLabel.get(), endDrawingButton.get(), degreeLabel.get()});
+  for (auto& b : degreeButtons) degreePanel->add(b.get());
+  menu_style::setFlowLayout(*degreePanel, degreeRowGap, menu_style::columnBorder, true);
+  panel->add(degreePanel.get());
+  menu_style::setFlowLayout(*panel, menu_style::columnGap, menu_style::columnBorder, false);
+  add(panel.get());
+  alignChild(panel.get(), zrGUI::ALIGN_NEAR, zrGUI::ALIGN_NEAR, menu_style::edgeMargin);
+}
+
+void InputCurveMenu::connectHandlers() {
+  for (auto& b : degreeButtons) handlers.addHandler(b.get(), &InputCurveMenu::onDegreeButton);
+  handlers.addHandler(endDrawingButton.get(), &InputCurveMenu::onEndDrawing);
+  handlers.addHandler(resetAllButton.get(), &InputCurveMenu::onResetAll);
+}
+
+void InputCurveMenu::onResetAll(zrGUI::Component*, const zrGUI::MouseEvent& e) {
+  if (e.pressed) data->clear();
+}
+
+void InputCurveMenu::onEndDrawing(zrGUI::Component*, const zrGUI::MouseEvent& e) {
+  if (e.pressed) part->endDrawing();
+}
+
+void InputCurveMenu::onDegreeButton(zrGUI::Component* source, const zrGUI::MouseEvent& e) {
+  if (!e.pressed) return;
+  for (std::size_t i = 0; i < degreeButtons.size(); ++i)
+    if (source == degreeButtons[i].get()) stepDegree(data->minFourierDegree, degreeSteps[i]);
+}
+
+void InputCurveMenu::stepDegree(int& degree, int step) {
+  const long long next = static_cast<long long>(degree) + step;
+  if (next >= 1 && next <= engine_limits::kMaxFourierDegree) degree = static_cast<int>(next);
+}
+
+void InputCurveMenu::updateDrawingLabel(bool drawing) {
+  if (shownDrawing == drawing) return;
+  shownDrawing = drawing;
+  drawingLabel->setText(drawing ? "Drawing mode: yes" : "Drawing mode: no");
+}
+
+void InputCurveMenu::updateCurveReadyLabel(bool ready) {
+  if (shownCurveReady == ready) return;
+  shownCurveReady = ready;
+  curveReadyLabel->setText(ready ? "Curve ready: yes" : "Curve ready: no");
+}
+
+void InputCurveMenu::updateApproximationLabel(bool ready) {
+  if (shownApproximation == ready) return;
+  shownApproximation = ready;
+  approximationLabel->setText(ready ? "Approximation ready: yes" : "Approximation ready: no");
+}
+
+void InputCurveMenu::updateDegreeLabel(int degree) {
+  if (shownDegree == degree) return;
+  shownDegree = degree;
+  degreeLabel->setText("Fourier series degree=" + std::to_string(degree));
+}

@@ -1,0 +1,227 @@
+#include "app/modes/FindCondPart.h"
+#include "engine/EngineLimits.h"
+#include "tests/app/modes/ModesFixture.h"
+#include "tests/zrgl/support/Feedback.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr char backspace = '\b';
+
+class FindCondPartTest : public ModesFixture {
+protected:
+  zrGUI::OGLRootPanel& menu() { return *part.getGUI(); }
+  zrGUI::CheckBox& box(const std::string& caption) {
+    return *dynamic_cast<zrGUI::CheckBox*>(findText(menu(), caption).component);
+  }
+  void retype(const std::string& caption, const std::string& text) {
+    clickFieldOf(menu(), caption);
+    type(menu(), std::string(12, backspace) + text);
+  }
+  // Conditions of three bodies on the minimised ellipse.
+  void prepareConditions() {
+    sketchEllipse();
+    data.startMinimization();
+    frame(part);
+    ASSERT_EQ(data.conditions.size(), 12u);
+  }
+  void key(SDLKey sym, int mod = KMOD_NONE) {
+    SDL_Event e = keyDown(sym, mod);
+    part.handleEvent(&e);
+  }
+  Feedback drawn() {
+    data.showInterface = false;
+    return captureFeedback([this] {
+      glMatrixMode(GL_MODELVIEW);
+      glLoadIdentity();
+      camera.apply(0);
+      part.draw();
+    });
+  }
+
+  FindCondPart part{windowWidth, windowHeight, &data, &camera};
+};
+
+TEST_F(FindCondPartTest, AnEnhanceStepRunsInTheFrameAfterItsNotice) {
+  prepareConditions();
+  clickOn(menu(), "Enhance step");
+  frame(part);
+  EXPECT_TRUE(part.isNoticeShown());
+  EXPECT_EQ(log.count("nextStep"), 0);
+  frame(part);
+  EXPECT_EQ(log.count("FindCondPart::nextStep| \tN=3 newton_step_time="), 1);
+  EXPECT_EQ(data.newtonStepCount, 1);
+  EXPECT_FALSE(part.isStepRequested());
+  frame(part);
+  EXPECT_EQ(textOf(menu(), "Step="), "Step=1");
+}
+
+// The loop stops itself once the error leaves [1e-12, 100]; a NaN goes on.
+TEST_F(FindCondPartTest, RunEnhanceStopsItselfOutsideTheErrorBand) {
+  struct Case {
+    double err;
+    bool stillTicked;
+  };
+  const Case cases[] = {{1e3, false},   {100, true},
+                        {1e-13, false}, {1e-12, true},
+                        {0.5, true},    {std::numeric_limits<double>::quiet_NaN(), true}};
+  for (const Case& c : cases) {
+    box("Run enhance").checked = true;
+    data.err = c.err;
+    frame(part);
+    EXPECT_EQ(box("Run enhance").checked, c.stillTicked) << c.err;
+  }
+}
+
+// N raised after the conditions were made: the bodies and arrows drawn are
+// those of the state, three, not five.
+TEST_F(FindCondPartTest, BodiesAndArrowsAreCountedInTheStateDrawn) {
+  prepareConditions();
+  clickOn(menu(), "Compute trajectory");
+  clickOn(menu(), "Show speed vectors");
+  data.N = 5;
+  frame(part);
+  constexpr int linesPerBody = 16 + 2; // circle and cross
+  EXPECT_EQ(drawn().lines.size(), 3u * linesPerBody + 3);
+  data.conditions.resize(8); // two bodies, no longer those of the trajectory
+  EXPECT_EQ(drawn().lines.size(), 2u);
+}
+
+// The arrow of a fast body is cut to 0.45 camera sizes, 135 pixels in a window
+// 600 high; a slow one is 0.225 size units per unit of speed.
+TEST_F(FindCondPartTest, SpeedArrowsAreCappedAtTheirLongestLength) {
+  data.conditions = {0.0, 0.0, 30.0, 40.0, 0.5, 0.0, 0.0, 0.1};
+  box("Show speed vectors").checked = true;
+  const Feedback f = drawn();
+  ASSERT_EQ(f.lines.size(), 2u);
+  const auto length = [](const std::array<Vertex3, 2>& l) {
+    return std::hypot(l[1][0] - l[0][0], l[1][1] - l[0][1]);
+  };
+  EXPECT_NEAR(length(f.lines[0]), 135.0, 1e-3);
+  EXPECT_NEAR((f.lines[0][1][1] - f.lines[0][0][1]) / length(f.lines[0]), 0.8, 1e-6);
+  EXPECT_NEAR(length(f.lines[1]), 0.225 * 0.1 * 300, 1e-3);
+}
+
+TEST_F(FindCondPartTest, ATrajectoryTooLongToRecordIsRefused) {
+  prepareConditions();
+  const int before = data.simPointCount();
+  retype("Trajetory time=2PI/N*", "1e9");
+  clickOn(menu(), "Compute trajectory");
+  EXPECT_EQ(log.count("ERROR|"), 1);
+  EXPECT_EQ(data.simPointCount(), before);
+  retype("Trajetory time=2PI/N*", "2");
+  clickOn(menu(), "Compute trajectory");
+  EXPECT_EQ(data.simPointCount(), 2 * data.stepsPerShift + 1);
+  EXPECT_EQ(data.trajectoryAnimPos, 0.0);
+}
+
+TEST_F(FindCondPartTest, TimeStepsStopAtTheEnginesCeilingAndAtOne) {
+  for (const auto& [typed, expected] : {std::pair{"99999999", engine_limits::kMaxTimeSteps},
+                                        std::pair{"0", 1}, std::pair{"500", 500}}) {
+    retype("Time steps=", typed);
+    click(menu(), 600, 300);
+    frame(part);
+    EXPECT_EQ(data.stepsPerShift, expected) << typed;
+  }
+}
+
+// 65 bodies are more than the engine integrates: the reset is refused and
+// logged once, and the loop stops; the minimised curve stays. The same error
+// again, with nothing done in between, is not logged again.
+TEST_F(FindCondPartTest, AnEngineErrorIsLoggedOnceAndStopsTheLoop) {
+  sketchEllipse();
+  data.startMinimization();
+  const auto curve = data.minimize_fourier_x;
+  data.N = engine_limits::kMaxIntegrateBodies + 1;
+  box("Run enhance").checked = true;
+  for (int i = 0; i < 5; ++i) frame(part);
+  EXPECT_EQ(log.count("ERROR|"), 1);
+  EXPECT_FALSE(box("Run enhance").checked);
+  EXPECT_EQ(data.minimize_fourier_x, curve);
+  clickOn(menu(), "Reset conditions");
+  EXPECT_EQ(log.count("ERROR|"), 1);
+  data.N = 3;
+  clickOn(menu(), "Reset conditions");
+  EXPECT_EQ(data.conditions.size(), 12u);
+  frame(part);
+  EXPECT_EQ(log.count("ERROR|"), 1);
+}
+
+TEST_F(FindCondPartTest, ArrowKeysStepTheAnimationRoundAndCtrlRTogglesTheLoop) {
+  struct Case {
+    double from;
+    SDLKey key;
+    int mod;
+    double to;
+  };
+  const Case cases[] = {{0.9995, SDLK_RIGHT, KMOD_NONE, 0.0005},
+                        {0.0, SDLK_LEFT, KMOD_NONE, 0.999},
+                        {0.5, SDLK_RIGHT, KMOD_LCTRL, 0.5},
+                        {0.5, SDLK_LEFT, KMOD_RCTRL, 0.5},
+                        {0.5, SDLK_r, KMOD_NONE, 0.5}};
+  for (const Case& c : cases) {
+    data.trajectoryAnimPos = c.from;
+    key(c.key, c.mod);
+    EXPECT_NEAR(data.trajectoryAnimPos, c.to, 1e-12) << c.from;
+  }
+  EXPECT_FALSE(box("Run enhance").checked);
+  key(SDLK_r, KMOD_LCTRL);
+  EXPECT_TRUE(box("Run enhance").checked);
+}
+
+TEST_F(FindCondPartTest, StatusLinesShowTheErrorAndTheForce) {
+  frame(part);
+  EXPECT_EQ(textOf(menu(), "Last err="), "Last err=0.000e+00");
+  EXPECT_EQ(textOf(menu(), "  current="), "  current=1");
+  EXPECT_EQ(textOf(menu(), "Step="), "Step=0");
+  data.err = 0.0000123456;
+  data.force = 1.999;
+  frame(part);
+  EXPECT_EQ(textOf(menu(), "Last err="), "Last err=1.235e-05");
+  EXPECT_EQ(textOf(menu(), "  current="), "  current=1.999");
+}
+
+// One period of motion plays in 2N seconds; with nothing recorded the
+// position stays where it is.
+TEST_F(FindCondPartTest, AnimationPlaysOnePeriodInTwoNSeconds) {
+  box("Animation").checked = true;
+  data.trajectoryAnimPos = 0.25;
+  frame(part, 0.1);
+  EXPECT_EQ(data.trajectoryAnimPos, 0.25);
+  prepareConditions();
+  retype("Trajetory time=2PI/N*", "3"); // the whole period
+  clickOn(menu(), "Compute trajectory");
+  frame(part, 0.1);
+  const double f = data.simComputedFraction();
+  EXPECT_NEAR(data.trajectoryAnimPos, 0.1 / (2 * f * 3), 1e-12);
+}
+
+TEST_F(FindCondPartTest, TheMenuStandsWhereItsLayoutPutsIt) {
+  struct Expected {
+    const char* text;
+    int x, y, w, h;
+  };
+  const Expected widgets[] = {{"Time steps=", 6, 6, 164, 13},
+                              {"Find the best start point", 6, 22, 229, 17},
+                              {"  decrease if err<", 6, 142, 164, 13},
+                              {"Enhance step", 6, 158, 112, 17},
+                              {"Trajetory time=2PI/N*", 6, 198, 189, 13},
+                              {"Animation", 6, 254, 99, 17}};
+  for (const Expected& w : widgets) {
+    const Placed p = findText(menu(), w.text);
+    ASSERT_NE(p.component, nullptr) << w.text;
+    EXPECT_EQ(p.x, w.x) << w.text;
+    EXPECT_EQ(p.y, w.y) << w.text;
+    EXPECT_EQ(p.component->getWidth(), w.w) << w.text;
+    EXPECT_EQ(p.component->getHeight(), w.h) << w.text;
+  }
+  const auto& strip = *menu().children().at(1);
+  EXPECT_EQ(strip.x, 3);
+  EXPECT_EQ(strip.y, windowHeight - 28);
+  EXPECT_EQ(strip.getWidth(), 794);
+}
+
+} // namespace
