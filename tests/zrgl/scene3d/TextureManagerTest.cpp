@@ -6,6 +6,9 @@
 #include "zrgl/scene3d/Shader.h"
 
 #include "tests/zrgl/image/ByteWriter.h"
+#include "zrgl/image/ReadFile.h"
+
+#include <cstdlib>
 
 namespace {
 // A 24-bit bitmap of `rows`, given top row first.
@@ -86,6 +89,24 @@ TEST_F(TextureManagerTest, UnloadableNamesGiveTheCheckerboard) {
   EXPECT_TRUE(isCheckerboard(checkerboard));
   for (const char* name : {"picture.Pcx", "picture.png", "broken.bmp", "missing.bmp", "x.TGA"})
     EXPECT_EQ(textures.loadTexture(name), checkerboard) << name;
+}
+
+TEST_F(TextureManagerTest, EachExtensionInEitherCasePicksItsLoader) {
+  std::string data = std::string(std::getenv("TALVORO_SOURCE_DIR")) + "/tests/zrgl/image/data/";
+  struct Case {
+    const char* fixture;
+    const char* name;
+  } cases[] = {{"pil-rgb-5x3.bmp", "a.bmp"},     {"pil-rgb-5x3.bmp", "b.BMP"},
+               {"pil-rgb-5x3.tga", "c.tga"},     {"pil-rgb-5x3.tga", "d.TGA"},
+               {"pil-indexed-5x3.pcx", "e.pcx"}, {"pil-indexed-5x3.pcx", "f.PCX"}};
+  CTextureManager& textures = *CTextureManager::getInstance();
+  GLuint checkerboard = textures.loadTexture(CTextureManager::DEFAULT_NAME);
+  for (const Case& c : cases) {
+    auto bytes = readWholeFile((data + c.fixture).c_str());
+    ASSERT_TRUE(bytes) << c.fixture;
+    TempFile file(c.name, *bytes);
+    EXPECT_NE(textures.loadTexture(c.name), checkerboard) << c.name;
+  }
 }
 
 TEST_F(TextureManagerTest, CheckerboardComesBackAfterItWasReleased) {
