@@ -2,8 +2,9 @@
 // The toolkit's font: 8 x 13 bitmap glyphs drawn with OpenGL display lists.
 // Every font of the process shares one block of 128 lists, built when the
 // first glyph is drawn and kept until the process ends; list base + code
-// holds the glyph of that code, for the codes 32 to 127. Building a font
-// touches no OpenGL state.
+// holds the glyph of that code, for the codes 32 to 127. The lists belong to
+// the context that is current when they are built, which is the program's
+// one context for its whole run. Building a font touches no OpenGL state.
 
 #include "zrgl/gui/Font.h"
 
