@@ -86,10 +86,12 @@ private:
   std::vector<std::vector<map::Multipointer>> multipointerLists;
 
   // Fast evaluation. Term t of row i (rowStart[i] <= t < rowStart[i+1]) is
-  // dfi/dx(termVariable[t]), whose graph is termTree[t].
+  // dfi/dx(termVariable[t]), whose graph is entry termEntry[t] of the map's
+  // containers; valueEntry[i] is the entry of fi.
   std::vector<int> rowStart;
   std::vector<int> termVariable;
-  std::vector<const map::Node<double>*> termTree;
+  std::vector<int> termEntry;
+  std::vector<int> valueEntry;
   std::vector<char> termConstant; // graph is a constant: only F_0 is non-zero
   std::vector<double> solution;   // coefficient c of x: solution[c·d + i]
   std::vector<double> variation;  // coefficient c of V: variation[(c·d + i)·d + j], c >= 1

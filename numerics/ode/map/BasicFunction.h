@@ -8,6 +8,7 @@
 // same text met again, anywhere, yields the same node. The cache holds plain
 // pointers; the nodes' owners hold the counts.
 
+#include "numerics/ode/map/FormulaText.h"
 #include "numerics/ode/map/Node.h"
 
 #include <map>
@@ -54,10 +55,13 @@ public:
 private:
   void compile(std::string& text, Node<double>*& out);
   Node<double>* compileOperator(std::string& text, char op, std::size_t at);
-  Node<double>* compileFunction(std::string& text, int function, std::size_t argumentStart);
-  void attach(Node<double>* parent, std::string childText, Node<double>*& slot);
+  Node<double>* compileFunction(const std::string& text, Function function,
+                                std::size_t argumentStart);
+  void attach(std::string childText, Node<double>*& slot);
+  Node<double>* finish(Node<double>* node, Node<double>*& out, const std::string& key,
+                       const std::string& leftText, const std::string* rightText);
   int nameIndex(const std::string& text) const;
-  bool dependsOnAnyVariable(std::string text) const;
+  bool mentionsVariable(const std::string& text) const;
   void refuseVariableExponent(const std::string& base, const std::string& exponent) const;
   [[noreturn]] void undefinedSymbol(const std::string& text);
 
@@ -66,7 +70,7 @@ private:
   std::string diffProduct(std::string& u, std::string& v, int k) const;
   std::string diffQuotient(std::string& u, std::string& v, int k) const;
   std::string diffPower(std::string& u, std::string& v, int k) const;
-  std::string diffFunction(const std::string& text, int function, std::size_t argumentStart,
+  std::string diffFunction(const std::string& text, Function function, std::size_t argumentStart,
                            int k) const;
 };
 

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace ode::map {
 
@@ -48,7 +49,10 @@ public:
   // then coefficient k of the graphs of levels 0 .. maxLevel, read afterwards
   // through tree(). Same preconditions as computeDerivatives, unchecked.
   void computeCoefficient(const double* x, int k, int maxLevel);
-  void setFastEvaluation(bool fast) { fast_ = fast; }
+  // The series of every graph in container order, where the evaluation
+  // leaves them; valid until the order changes.
+  const std::vector<const double*>& seriesTable();
+  void setFastEvaluation(bool fast);
 
   const CnContainer<Node<double>*>& getTrees() const { return trees_; }
   const CnContainer<std::string>& getFormulas() const { return formulas_; }
@@ -57,7 +61,7 @@ public:
 private:
   void createTrees(const std::string& text);
   void compileInto(std::string text, Node<double>*& root);
-  void buildTape();
+  void prepare();
   void evaluate(int k, int maxLevel);
 
   CnContainer<Node<double>*> trees_;
@@ -66,10 +70,10 @@ private:
   const std::string* current_ = nullptr;
 
   bool fast_ = true;
-  bool tapeValid_ = false;
+  bool prepared_ = false;
   NodeTape tape_;
   std::size_t valueSteps_ = 0; // prefix of the tape that evaluates the values
-  int lastLevel_ = -1;         // highest level of the last evaluation cycle
+  std::vector<const double*> series_;
 };
 
 using DCnMap = CnMap<vectalg::DMatrix, 1>;

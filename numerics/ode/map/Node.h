@@ -68,7 +68,10 @@ public:
   double* coefficients = nullptr;
 
 protected:
+  // Fields as given, no array yet: a derived constructor allocates.
   Node(NodeKind kind, int order, Node* left, Node* right);
+  // The memo rule: coefficient k after the children that the class evaluates.
+  double* evaluateAt(int k, bool evaluateLeft, bool evaluateRight);
 
 private:
   NodeKind kind_;

@@ -39,11 +39,15 @@ Matrix<double, 0, 0>& Matrix<double, 0, 0>::operator=(const Matrix& other) {
   return *this;
 }
 
+// As the copy, the target keeps its array when the counts agree.
 Matrix<double, 0, 0>& Matrix<double, 0, 0>::operator=(Matrix&& other) noexcept {
-  std::swap(data_, other.data_);
-  std::swap(size_, other.size_);
-  std::swap(rows_, other.rows_);
-  std::swap(cols_, other.cols_);
+  if (size_ == other.size_) std::copy(other.begin(), other.end(), data_);
+  else {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+  }
+  rows_ = other.rows_;
+  cols_ = other.cols_;
   return *this;
 }
 

@@ -35,9 +35,13 @@ public:
     std::copy(other.begin(), other.end(), data_);
     return *this;
   }
+  // As the copy, the target keeps its array when the dimensions agree.
   Vector& operator=(Vector&& other) noexcept {
-    std::swap(data_, other.data_);
-    std::swap(dimension_, other.dimension_);
+    if (dimension_ == other.dimension_) std::copy(other.begin(), other.end(), data_);
+    else {
+      std::swap(data_, other.data_);
+      std::swap(dimension_, other.dimension_);
+    }
     return *this;
   }
 

@@ -1,0 +1,310 @@
+#include "numerics/ode/dynsys/BasicCnTaylor.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace ode::dynsys {
+
+using map::Node;
+
+namespace {
+
+// acc += s·row over n entries: the loop every variational sum is made of.
+inline void addScaledRow(double* __restrict acc, double s, const double* __restrict row, int n) {
+  for (int j = 0; j < n; ++j) acc[j] += s * row[j];
+}
+
+// acc += s0·r0 + s1·r1: two terms per pass halve the traffic through acc.
+inline void addScaledRows(double* __restrict acc, double s0, const double* __restrict r0, double s1,
+                          const double* __restrict r1, int n) {
+  for (int j = 0; j < n; ++j) acc[j] += s0 * r0[j] + s1 * r1[j];
+}
+
+} // namespace
+
+BasicCnTaylor<map::DCnMap>::BasicCnTaylor(map::DCnMap* map, int p, const double& h,
+                                          Evaluation evaluation)
+    : map(map), step(h), order(p + 1), dimension_(map->imageDimension()), evaluation_(evaluation),
+      fieldSeries(dimension_, 1), solutionSeries(dimension_, 1), rightHandSides(dimension_, 1),
+      higherOrderTerms(dimension_, 1), zeroNode(p + 3, 0.0) {
+  if (map->getOrder() != order) map->setOrder(order);
+  map::buildMultipointerLists(dimension_, rank(), multipointerLists);
+  if (evaluation_ == Evaluation::Graph)
+    buildGraphs();
+  else
+    buildRows();
+}
+
+BasicCnTaylor<map::DCnMap>::~BasicCnTaylor() {
+  multipointerLists.clear();
+  releaseAll(higherOrderTerms);
+  releaseAll(rightHandSides);
+  releaseAll(solutionSeries);
+  releaseAll(fieldSeries);
+}
+
+void BasicCnTaylor<map::DCnMap>::releaseAll(map::SeriesContainer& container) {
+  for (Node<double>*& node : container) {
+    map::release(node);
+    node = nullptr;
+  }
+}
+
+vectalg::DVector BasicCnTaylor<map::DCnMap>::operator()(const vectalg::DVector& x) {
+  return evaluation_ == Evaluation::Graph ? graphStep(x, nullptr) : fastStep(x);
+}
+
+vectalg::DVector BasicCnTaylor<map::DCnMap>::operator()(const vectalg::DVector& x,
+                                                        vectalg::DMatrix& D) {
+  return evaluation_ == Evaluation::Graph ? graphStep(x, &D) : fastStep(x, D);
+}
+
+// ---- Graph evaluation: the plain definition --------------------------------
+
+void BasicCnTaylor<map::DCnMap>::buildGraphs() {
+  const int count = order + 2; // p + 3 coefficients
+  for (Node<double>*& entry : fieldSeries) {
+    entry = new map::ConsNode<double>(count, 0.0);
+    entry->links = 1;
+  }
+  for (Node<double>*& entry : solutionSeries) {
+    entry = new map::ConsNode<double>(count, 0.0);
+    entry->links = 1;
+  }
+  createVariationalTrees();
+}
+
+void BasicCnTaylor<map::DCnMap>::createVariationalTrees() {
+  for (int i = 0; i < dimension_; ++i) {
+    rightHandSides(i) = fieldSeries(i);
+    ++fieldSeries(i)->links;
+  }
+  for (int level = 1; level <= rank(); ++level) {
+    map::Multipointer m = rightHandSides.first(level);
+    do createVariationalNodes(m);
+    while (rightHandSides.next(m));
+  }
+}
+
+// Entry (i, m) of V' is the sum over r of (dfi/dxr)·V(r, m), leaving out the
+// r whose derivative graph is the constant zero. The zero node's count rises
+// twice per entry that takes it, so releasing the entries never frees it.
+void BasicCnTaylor<map::DCnMap>::createVariationalNodes(const map::Multipointer& m) {
+  const int n = m.dimension();
+  map::CnContainer<bool> mask(dimension_, 1);
+  map->getMask(mask);
+  for (const map::Multipointer& v : multipointerLists[0]) {
+    map::Multipointer s = v;
+    std::sort(s.begin(), s.end());
+    Node<double>* node = nullptr;
+    for (int i = 0; i < dimension_; ++i) {
+      if (mask(i, s)) continue;
+      if (node == nullptr) node = derivativeOfComposition(v, m, n, 1);
+      Node<double>* term = *fieldSeries(i, s) * *node;
+      Node<double>*& entry = rightHandSides(i, m);
+      if (entry != nullptr) {
+        entry = *entry + *term;
+      } else if (higherOrderTerms(i, m) != nullptr) {
+        entry = *higherOrderTerms(i, m) + *term;
+        ++higherOrderTerms(i, m)->links;
+      } else {
+        entry = term;
+      }
+    }
+  }
+  for (int i = 0; i < dimension_; ++i) {
+    if (rightHandSides(i, m) == nullptr) {
+      rightHandSides(i, m) = &zeroNode;
+      ++zeroNode.links;
+    }
+  }
+  for (int i = 0; i < dimension_; ++i) ++rightHandSides(i, m)->links;
+}
+
+// Sum over the partitions of the n positions of m into k blocks of the
+// products over blocks b of V(v[b], m restricted to block b). With n = k = 1
+// it is V(v[0], m) itself.
+Node<double>* BasicCnTaylor<map::DCnMap>::derivativeOfComposition(const map::Multipointer& v,
+                                                                  const map::Multipointer& m, int n,
+                                                                  int k) {
+  Node<double>* sum = nullptr;
+  for (const map::Partition& partition : map::subIndices(n, k)) {
+    Node<double>* product = nullptr;
+    for (int b = 0; b < k; ++b) {
+      Node<double>* factor = solutionSeries(v[b], m.select(partition[b]));
+      product = product == nullptr ? factor : *product * *factor;
+    }
+    sum = sum == nullptr ? product : *product + *sum;
+  }
+  return sum;
+}
+
+void BasicCnTaylor<map::DCnMap>::computeCoefficients(const vectalg::DVector& x, int maxLevel,
+                                                     int count) {
+  vectalg::DVector y = x;
+  for (int i = 0; i < count; ++i) {
+    map->computeDerivatives(y, fieldSeries, i, 0, maxLevel);
+    for (int j = 0; j < dimension_; ++j) {
+      const double c = fieldSeries(j)->coefficients[i] / (i + 1);
+      solutionSeries(j)->coefficients[i + 1] = c;
+      y[j] = c;
+    }
+  }
+}
+
+void BasicCnTaylor<map::DCnMap>::setInitialCondition(const vectalg::DVector& x) {
+  for (int j = 0; j < dimension_; ++j) solutionSeries(j)->coefficients[0] = x[j];
+  for (Node<double>* entry : rightHandSides) entry->reset();
+}
+
+void BasicCnTaylor<map::DCnMap>::setInitialDerivative(const vectalg::DVector& x,
+                                                      const vectalg::DMatrix& M) {
+  for (int j = 0; j < dimension_; ++j) {
+    solutionSeries(j)->coefficients[0] = x[j];
+    for (int k = 0; k < dimension_; ++k) solutionSeries(j, k)->coefficients[0] = M[j][k];
+  }
+  for (Node<double>* entry : rightHandSides) entry->reset();
+}
+
+// The index i is outermost: coefficient i of a right-hand side reads
+// coefficients 0 .. i of the V entries it multiplies.
+void BasicCnTaylor<map::DCnMap>::computeVariationalCoefficients(int maxLevel, int count) {
+  for (int i = 0; i < count; ++i)
+    for (int level = 1; level <= maxLevel; ++level)
+      for (int j = 0; j < dimension_; ++j) {
+        Node<double>** target = solutionSeries.begin(j, level);
+        for (Node<double>** entry = rightHandSides.begin(j, level);
+             entry != rightHandSides.end(j, level); ++entry, ++target)
+          (*target)->coefficients[i + 1] = *(**entry)(i) / (i + 1);
+      }
+}
+
+vectalg::DVector BasicCnTaylor<map::DCnMap>::graphStep(const vectalg::DVector& x,
+                                                       vectalg::DMatrix* D) {
+  const int d = dimension_;
+  if (D == nullptr) {
+    computeCoefficients(x, 0, order);
+    setInitialCondition(x);
+  } else {
+    setInitialDerivative(x, vectalg::DMatrix::Identity(d));
+    computeCoefficients(x, 1, order);
+    computeVariationalCoefficients(1, order);
+  }
+  vectalg::DVector r(d);
+  for (int j = 0; j < d; ++j) r[j] = solutionSeries(j)->coefficients[order];
+  if (D != nullptr)
+    for (int j = 0; j < d; ++j)
+      for (int k = 0; k < d; ++k) (*D)[j][k] = solutionSeries(j, k)->coefficients[order];
+  for (int c = order - 1; c >= 0; --c)
+    for (int j = 0; j < d; ++j) {
+      r[j] = r[j] * step + solutionSeries(j)->coefficients[c];
+      if (D != nullptr)
+        for (int k = 0; k < d; ++k)
+          (*D)[j][k] = (*D)[j][k] * step + solutionSeries(j, k)->coefficients[c];
+    }
+  return r;
+}
+
+// ---- Fast evaluation --------------------------------------------------------
+
+void BasicCnTaylor<map::DCnMap>::buildRows() {
+  const int d = dimension_;
+  map::CnContainer<bool> mask(d, 1);
+  map->getMask(mask);
+  const auto& trees = map->getTrees();
+  rowStart.assign(1, 0);
+  for (int i = 0; i < d; ++i) {
+    valueEntry.push_back(static_cast<int>(&trees(i) - trees.begin()));
+    for (int r = 0; r < d; ++r) {
+      if (mask(i, r)) continue;
+      termVariable.push_back(r);
+      termEntry.push_back(static_cast<int>(&trees(i, r) - trees.begin()));
+      termConstant.push_back(trees(i, r)->isConst() ? 1 : 0);
+    }
+    rowStart.push_back(static_cast<int>(termVariable.size()));
+  }
+  solution.assign(static_cast<std::size_t>(order + 1) * d, 0.0);
+  variation.assign(static_cast<std::size_t>(order + 1) * d * d, 0.0);
+  for (int i = 0; i < d; ++i) variation[static_cast<std::size_t>(i) * d + i] = 1.0; // V_0 = I
+  fieldTerms.assign(static_cast<std::size_t>(order) * termVariable.size(), 0.0);
+}
+
+vectalg::DVector BasicCnTaylor<map::DCnMap>::fastStep(const vectalg::DVector& x) {
+  const int d = dimension_;
+  const std::vector<const double*>& series = map->seriesTable();
+  std::copy(x.begin(), x.end(), solution.begin());
+  for (int c = 0; c < order; ++c) {
+    map->computeCoefficient(&solution[static_cast<std::size_t>(c) * d], c, 0);
+    double* next = &solution[static_cast<std::size_t>(c + 1) * d];
+    for (int i = 0; i < d; ++i) next[i] = series[valueEntry[i]][c] / (c + 1);
+  }
+  vectalg::DVector r(d, &solution[static_cast<std::size_t>(order) * d]);
+  for (int c = order - 1; c >= 0; --c) {
+    const double* xc = &solution[static_cast<std::size_t>(c) * d];
+    for (int j = 0; j < d; ++j) r[j] = r[j] * step + xc[j];
+  }
+  return r;
+}
+
+vectalg::DVector BasicCnTaylor<map::DCnMap>::fastStep(const vectalg::DVector& x,
+                                                      vectalg::DMatrix& D) {
+  const int d = dimension_;
+  const std::size_t terms = termVariable.size();
+  const std::vector<const double*>& series = map->seriesTable();
+  std::copy(x.begin(), x.end(), solution.begin());
+  for (int c = 0; c < order; ++c) {
+    map->computeCoefficient(&solution[static_cast<std::size_t>(c) * d], c, 1);
+    double* next = &solution[static_cast<std::size_t>(c + 1) * d];
+    for (int i = 0; i < d; ++i) next[i] = series[valueEntry[i]][c] / (c + 1);
+    double* field = &fieldTerms[c * terms];
+    for (std::size_t t = 0; t < terms; ++t) field[t] = series[termEntry[t]][c];
+    variationalCoefficient(c);
+  }
+  vectalg::DVector r(d, &solution[static_cast<std::size_t>(order) * d]);
+  const std::size_t square = static_cast<std::size_t>(d) * d;
+  std::copy_n(&variation[order * square], square, D.begin());
+  for (int c = order - 1; c >= 0; --c) {
+    const double* xc = &solution[static_cast<std::size_t>(c) * d];
+    for (int j = 0; j < d; ++j) r[j] = r[j] * step + xc[j];
+    const double* vc = &variation[c * square];
+    double* out = D.begin();
+    for (std::size_t e = 0; e < square; ++e) out[e] = out[e] * step + vc[e];
+  }
+  return r;
+}
+
+// V_(c+1) = (1/(c+1)) · sum over m = 0 .. c of F_m · V_(c-m), row by row.
+// The m = c term multiplies V_0 = I and adds F_c at column r alone; a term
+// whose derivative is a constant graph has F_m = 0 for every m > 0.
+void BasicCnTaylor<map::DCnMap>::variationalCoefficient(int c) {
+  const int d = dimension_;
+  const std::size_t terms = termVariable.size();
+  const std::size_t square = static_cast<std::size_t>(d) * d;
+  double* out = &variation[(c + 1) * square];
+  const double divisor = c + 1;
+  for (int i = 0; i < d; ++i) {
+    double* acc = out + static_cast<std::size_t>(i) * d;
+    std::fill(acc, acc + d, 0.0);
+    for (int t = rowStart[i]; t < rowStart[i + 1]; ++t) {
+      const std::size_t rowOffset = static_cast<std::size_t>(termVariable[t]) * d;
+      if (termConstant[t]) {
+        if (c == 0)
+          acc[termVariable[t]] += fieldTerms[t];
+        else
+          addScaledRow(acc, fieldTerms[t], &variation[c * square + rowOffset], d);
+        continue;
+      }
+      acc[termVariable[t]] += fieldTerms[c * terms + t];
+      int m = 0;
+      for (; m + 1 < c; m += 2)
+        addScaledRows(acc, fieldTerms[m * terms + t], &variation[(c - m) * square + rowOffset],
+                      fieldTerms[(m + 1) * terms + t], &variation[(c - m - 1) * square + rowOffset],
+                      d);
+      if (m < c)
+        addScaledRow(acc, fieldTerms[m * terms + t], &variation[(c - m) * square + rowOffset], d);
+    }
+    for (int j = 0; j < d; ++j) acc[j] /= divisor;
+  }
+}
+
+} // namespace ode::dynsys

@@ -1,0 +1,174 @@
+#include "numerics/ode/dynsys/BasicCnTaylor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using ode::dynsys::DCnTaylor;
+using ode::map::DCnMap;
+using ode::vectalg::DMatrix;
+using ode::vectalg::DVector;
+
+DVector vec(std::initializer_list<double> values) {
+  return DVector(static_cast<int>(values.size()), values.begin());
+}
+
+const std::string oscillator = "var:x,y;fun:y,-x;";
+// Two bodies of the n-body field, written by hand in the parser's grammar.
+const std::string kepler =
+    "var:x1,y1,vx1,vy1,x2,y2,vx2,vy2;fun:vx1,vy1,-1*((x1-x2)/(((x1-x2)^2+(y1-y2)^2)^1.5)),"
+    "-1*((y1-y2)/(((x1-x2)^2+(y1-y2)^2)^1.5)),vx2,vy2,-1*((x2-x1)/(((x2-x1)^2+(y2-y1)^2)^1.5)),"
+    "-1*((y2-y1)/(((x2-x1)^2+(y2-y1)^2)^1.5));";
+// The two bodies on one circle of radius 1: period 4π.
+DVector circle() { return vec({1, 0, 0, 0.5, -1, 0, 0, -0.5}); }
+
+TEST(BasicCnTaylor, OrderZeroIsAnEulerStep) {
+  DCnMap map(oscillator, 0);
+  DCnTaylor taylor(&map, 0, 0.1);
+  EXPECT_EQ(map.getOrder(), 1);
+  const DVector r = taylor(vec({1, 2}));
+  EXPECT_DOUBLE_EQ(r[0], 1.2);
+  EXPECT_DOUBLE_EQ(r[1], 1.9);
+  EXPECT_EQ(taylor.dimension(), 2);
+  EXPECT_EQ(taylor.rank(), 1);
+}
+
+TEST(BasicCnTaylor, OrderOneOfTheOscillatorInClosedForm) {
+  for (const auto evaluation : {DCnTaylor::Evaluation::Fast, DCnTaylor::Evaluation::Graph}) {
+    DCnMap map(oscillator, 0);
+    const double h = 0.1;
+    DCnTaylor taylor(&map, 1, h, evaluation);
+    DMatrix D(2, 2);
+    const DVector r = taylor(vec({1, 2}), D);
+    EXPECT_DOUBLE_EQ(r[0], 1 + h * 2 - h * h / 2);
+    EXPECT_DOUBLE_EQ(r[1], 2 - h * 1 - h * h * 2 / 2);
+    // I + hJ + h²J²/2 with J = [[0, 1], [-1, 0]], J² = -I.
+    EXPECT_DOUBLE_EQ(D(1, 1), 1 - h * h / 2);
+    EXPECT_DOUBLE_EQ(D(1, 2), h);
+    EXPECT_DOUBLE_EQ(D(2, 1), -h);
+    EXPECT_DOUBLE_EQ(D(2, 2), 1 - h * h / 2);
+  }
+}
+
+TEST(BasicCnTaylor, ConstantComponentHasAnIdentityRow) {
+  for (const auto evaluation : {DCnTaylor::Evaluation::Fast, DCnTaylor::Evaluation::Graph}) {
+    DCnMap map("var:x,y;fun:3,x*y;", 0);
+    DCnTaylor taylor(&map, 4, 0.25, evaluation);
+    DMatrix D(2, 2);
+    taylor(vec({1, 2}), D);
+    EXPECT_EQ(D(1, 1), 1.0);
+    EXPECT_EQ(D(1, 2), 0.0);
+  }
+}
+
+TEST(BasicCnTaylor, DerivativeStepsDoNotCarryState) {
+  DCnMap map(kepler, 0);
+  DCnTaylor taylor(&map, 6, 0.05);
+  EXPECT_EQ(map.getOrder(), 8);
+  DMatrix first(8, 8);
+  DMatrix second(8, 8);
+  const DVector a = taylor(circle(), first);
+  taylor(a);
+  const DVector b = taylor(circle(), second);
+  for (int e = 0; e < 64; ++e) EXPECT_EQ(first.begin()[e], second.begin()[e]);
+  EXPECT_EQ(a[0], b[0]);
+}
+
+TEST(BasicCnTaylor, MapMayGoFirst) {
+  auto* map = new DCnMap(kepler, 0);
+  auto* taylor = new DCnTaylor(map, 3, 0.1, DCnTaylor::Evaluation::Graph);
+  taylor->operator()(circle());
+  delete map;
+  delete taylor;
+}
+
+// The dense row sums are held to the graph of product and sum nodes.
+TEST(BasicCnTaylor, FastEvaluationAgreesWithTheGraphs) {
+  for (const std::string& text :
+       {kepler, std::string("var:x,y,z;fun:sin(y)*z,exp(-x)+cos(z),x*y/(1+z^2);")}) {
+    DCnMap fastMap(text, 0);
+    DCnMap graphMap(text, 0);
+    DCnTaylor fast(&fastMap, 6, 0.07);
+    DCnTaylor graph(&graphMap, 6, 0.07, DCnTaylor::Evaluation::Graph);
+    const int d = fast.dimension();
+    DVector x(d);
+    for (int i = 0; i < d; ++i) x[i] = text == kepler ? circle()[i] : 0.2 * (i + 1);
+    DMatrix A(d, d);
+    DMatrix B(d, d);
+    for (int step = 0; step < 20; ++step) {
+      const DVector u = fast(x, A);
+      const DVector v = graph(x, B);
+      const DVector plain = fast(x);
+      for (int i = 0; i < d; ++i) {
+        EXPECT_NEAR(u[i], v[i], 1e-15 * (1 + std::fabs(v[i])));
+        EXPECT_EQ(plain[i], u[i]);
+      }
+      for (int e = 0; e < d * d; ++e)
+        EXPECT_NEAR(A.begin()[e], B.begin()[e], 1e-14 * (1 + std::fabs(B.begin()[e])));
+      x = u;
+    }
+  }
+}
+
+// Columns of D against central differences of the plain step over 50 steps.
+TEST(BasicCnTaylor, DerivativeAgreesWithFiniteDifferences) {
+  DCnMap map(kepler, 0);
+  DCnTaylor taylor(&map, 6, 0.05);
+  const int d = 8;
+  const int steps = 50;
+  DMatrix M = DMatrix::Identity(d);
+  DMatrix D(d, d);
+  DVector x = circle();
+  x[3] = 0.6; // an eccentric orbit
+  const DVector start = x;
+  for (int s = 0; s < steps; ++s) {
+    x = taylor(x, D);
+    M = D * M;
+  }
+  const double delta = 1e-6;
+  for (int j = 0; j < d; ++j) {
+    DVector plus = start;
+    DVector minus = start;
+    plus[j] += delta;
+    minus[j] -= delta;
+    for (int s = 0; s < steps; ++s) {
+      plus = taylor(plus);
+      minus = taylor(minus);
+    }
+    for (int i = 0; i < d; ++i)
+      EXPECT_NEAR(M[i][j], (plus[i] - minus[i]) / (2 * delta), 1e-7) << i << "," << j;
+  }
+}
+
+// Over a fixed time, order p leaves a global error of order h^(p+1): halving
+// the step divides it by 2^(p+1). Reference: order 12 at a small step.
+TEST(BasicCnTaylor, HalvingTheStepShrinksTheErrorAsTheOrderPredicts) {
+  const double time = 2.0;
+  DVector start = circle();
+  start[3] = 0.6; // an eccentric orbit, no symmetry to cancel errors
+  start[7] = -0.6;
+  const auto integrate = [&](int p, int steps) {
+    DCnMap map(kepler, 0);
+    DCnTaylor taylor(&map, p, time / steps);
+    DVector x = start;
+    for (int s = 0; s < steps; ++s) x = taylor(x);
+    return x;
+  };
+  const DVector reference = integrate(12, 400);
+  for (int p = 1; p <= 5; ++p) {
+    const int steps = p <= 2 ? 200 : 25;
+    double errors[2];
+    for (int refinement = 0; refinement < 2; ++refinement) {
+      const DVector x = integrate(p, steps << refinement);
+      errors[refinement] = std::hypot(x[0] - reference[0], x[1] - reference[1]);
+    }
+    const double observed = std::log2(errors[0] / errors[1]);
+    EXPECT_NEAR(observed, p + 1, 0.3)
+        << "p = " << p << ", errors " << errors[0] << ", " << errors[1];
+  }
+}
+
+} // namespace
