@@ -41,7 +41,8 @@ Matrix<double, 0, 0>& Matrix<double, 0, 0>::operator=(const Matrix& other) {
 
 // As the copy, the target keeps its array when the counts agree.
 Matrix<double, 0, 0>& Matrix<double, 0, 0>::operator=(Matrix&& other) noexcept {
-  if (size_ == other.size_) std::copy(other.begin(), other.end(), data_);
+  if (size_ == other.size_)
+    std::copy(other.begin(), other.end(), data_);
   else {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);

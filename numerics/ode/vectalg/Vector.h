@@ -37,7 +37,8 @@ public:
   }
   // As the copy, the target keeps its array when the dimensions agree.
   Vector& operator=(Vector&& other) noexcept {
-    if (dimension_ == other.dimension_) std::copy(other.begin(), other.end(), data_);
+    if (dimension_ == other.dimension_)
+      std::copy(other.begin(), other.end(), data_);
     else {
       std::swap(data_, other.data_);
       std::swap(dimension_, other.dimension_);
