@@ -128,6 +128,17 @@ TEST_F(FindCondPartTest, TimeStepsStopAtTheEnginesCeilingAndAtOne) {
   }
 }
 
+// The press on a button first takes the value typed into a field.
+TEST_F(FindCondPartTest, ATypedValueTakesEffectBeforeThePressThatEndsItsEditing) {
+  prepareConditions();
+  retype("  decrease step=", "0.25");
+  retype("Time steps=", "500");
+  clickOn(menu(), "Compute trajectory");
+  EXPECT_EQ(data.stepsPerShift, 500);
+  EXPECT_EQ(data.forceStep, 0.25);
+  EXPECT_EQ(data.simPointCount(), 501);
+}
+
 // 65 bodies are more than the engine integrates: the reset is refused and
 // logged once, and the loop stops; the minimised curve stays. The same error
 // again, with nothing done in between, is not logged again.
