@@ -7,8 +7,6 @@
 
 #include <iterator>
 
-using menu_style::setColor;
-
 InputCurveMenu::InputCurveMenu(int width, int height, NBodyData* data, InputCurvePart* part)
     : data(data), part(part) {
   this->width = width;
@@ -23,22 +21,17 @@ InputCurveMenu::InputCurveMenu(int width, int height, NBodyData* data, InputCurv
 InputCurveMenu::~InputCurveMenu() = default;
 
 void InputCurveMenu::createComponents() {
-  const auto button = [this](const char* text) {
-    auto b = std::make_unique<zrGUI::OGLLineLabel>(text, &font);
-    setColor(b->background, menu_style::controlColor);
-    return b;
-  };
-  panel = std::make_unique<zrGUI::OGLPanel>();
-  setColor(panel->background, menu_style::boxColor);
-  resetAllButton = button("Reset all");
-  drawingLabel = std::make_unique<zrGUI::LineLabel>("Drawing mode: no ", &font);
-  curveReadyLabel = std::make_unique<zrGUI::LineLabel>("Curve ready: no ", &font);
-  approximationLabel = std::make_unique<zrGUI::LineLabel>("Approximation ready: no ", &font);
-  endDrawingButton = button("End drawing, recalculate");
-  degreeLabel = std::make_unique<zrGUI::LineLabel>("Fourier series degree=1  ", &font);
-  degreePanel = std::make_unique<zrGUI::OGLPanel>();
-  setColor(degreePanel->background, menu_style::noFill);
-  for (const char* text : {"-10", "-1", "+1", "+10"}) degreeButtons.push_back(button(text));
+  using namespace menu_style;
+  panel = makePanel(boxColor);
+  resetAllButton = makeButton("Reset all", &font);
+  drawingLabel = makeLabel("Drawing mode: no ", &font);
+  curveReadyLabel = makeLabel("Curve ready: no ", &font);
+  approximationLabel = makeLabel("Approximation ready: no ", &font);
+  endDrawingButton = makeButton("End drawing, recalculate", &font);
+  degreeLabel = makeLabel("Fourier series degree=1  ", &font);
+  degreePanel = makePanel(noFill);
+  for (const char* text : {"-10", "-1", "+1", "+10"})
+    degreeButtons.push_back(makeButton(text, &font));
 }
 
 void InputCurveMenu::layoutComponents() {
