@@ -167,7 +167,9 @@ TEST_F(DataFile, ScalarEntries) {
   for (const Entry& e : entries) {
     NBodyData target;
     EXPECT_EQ(parse(e.text, target), e.code) << e.text;
-    if (e.code == 0) EXPECT_EQ(target.N, e.N) << e.text;
+    if (e.code == 0) {
+      EXPECT_EQ(target.N, e.N) << e.text;
+    }
   }
 }
 
