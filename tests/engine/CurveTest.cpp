@@ -105,3 +105,20 @@ TEST(Sketch, ClearCurveKeepsTheFitAndClearKeepsTheSettings) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Diagnostics, MatrixAndVectorText) {
+  ode::vectalg::DMatrix A(2, 2);
+  A(1, 1) = 1;
+  A(1, 2) = -2.5;
+  A(2, 1) = 1e-7;
+  A(2, 2) = 4;
+  EXPECT_EQ(matrixToString("A", A, 2, 2), "A = [1.000e+00, -2.500e+00; 1.000e-07, 4.000e+00]\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(dumpVector({1.5, -2}), 2);
+  EXPECT_EQ(dumpVector({}), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "1.500000, -2.000000");
+}
+
+} // namespace
