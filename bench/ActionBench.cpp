@@ -2,8 +2,15 @@
 // (an evaluation at the point, then two per coefficient), beside the same
 // gradient of the action by direct sums: Simpson's rule on integrands that
 // evaluate each series with a sine and a cosine for every term.
+//
+// One Newton step of the working record at its defaults (1000 steps of order
+// 4 per T/N), beside the same work done by GSL's rkck: two plain flows and
+// one variational flow over T/N in as many steps.
+#include "bench/GslYardstick.h"
 #include "engine/NBodyActionFromDef.h"
+#include "engine/NBodyData.h"
 #include "numerics/Algorithms.h"
+#include "zrgl/log/Logger.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,5 +90,44 @@ BENCHMARK(gradient<NBodyActionFromDef>)
     ->Args({3, 256, 10})
     ->ArgNames({"N", "degree", "force10"})
     ->Unit(benchmark::kMillisecond);
+
+// The ring choreography of bench::ringState, as a minimised curve and as
+// conditions. Two starts alternate, so that the equations never answer from
+// their last value.
+void newtonStep(benchmark::State& state) {
+  Logger::levelMask = Logger::ERROR;
+  const int N = static_cast<int>(state.range(0));
+  NBodyData data;
+  data.N = N;
+  const std::vector<double> ring = bench::ringState(N, 1.0);
+  const double radius = std::hypot(ring[0], ring[1]);
+  data.minimize_fourier_x = {0, 0, radius, 0};
+  data.minimize_fourier_y = {0, 0, 0, radius};
+  std::vector<double> other = ring;
+  other[0] += 1e-9;
+  data.conditions = ring;
+  data.condInit();
+  bool flip = false;
+  for (auto _ : state) {
+    data.conditions = flip ? other : ring;
+    flip = !flip;
+    data.condNextStep();
+    benchmark::DoNotOptimize(data.err);
+  }
+}
+
+void gslNewtonYardstick(benchmark::State& state) {
+  const int N = static_cast<int>(state.range(0));
+  const std::vector<double> ring = bench::ringState(N, 1.0);
+  for (auto _ : state) benchmark::DoNotOptimize(bench::gslYardstick(ring, 1.0, kTwoPi / N));
+}
+
+void newtonRows(benchmark::internal::Benchmark* b) {
+  for (const int N : {3, 5, 10, 20}) b->Arg(N);
+  b->ArgName("N")->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(newtonStep)->Name("NewtonStep")->Apply(newtonRows);
+BENCHMARK(gslNewtonYardstick)->Name("NewtonStepGslRkck")->Apply(newtonRows);
 
 } // namespace
