@@ -7,21 +7,6 @@ namespace ode::dynsys {
 
 using map::Node;
 
-namespace {
-
-// acc += s·row over n entries: the loop every variational sum is made of.
-inline void addScaledRow(double* __restrict acc, double s, const double* __restrict row, int n) {
-  for (int j = 0; j < n; ++j) acc[j] += s * row[j];
-}
-
-// acc += s0·r0 + s1·r1: two terms per pass halve the traffic through acc.
-inline void addScaledRows(double* __restrict acc, double s0, const double* __restrict r0, double s1,
-                          const double* __restrict r1, int n) {
-  for (int j = 0; j < n; ++j) acc[j] += s0 * r0[j] + s1 * r1[j];
-}
-
-} // namespace
-
 BasicCnTaylor<map::DCnMap>::BasicCnTaylor(map::DCnMap* map, int p, const double& h,
                                           Evaluation evaluation)
     : map(map), step(h), order(p + 1), dimension_(map->imageDimension()), evaluation_(evaluation),
@@ -273,9 +258,10 @@ vectalg::DVector BasicCnTaylor<map::DCnMap>::fastStep(const vectalg::DVector& x,
   return r;
 }
 
-// V_(c+1) = (1/(c+1)) · sum over m = 0 .. c of F_m · V_(c-m), row by row.
-// The m = c term multiplies V_0 = I and adds F_c at column r alone; a term
-// whose derivative is a constant graph has F_m = 0 for every m > 0.
+// V_(c+1) = (1/(c+1)) · sum over m = 0 .. c of F_m · V_(c-m), row by row,
+// a block of columns at a time with the block's sums held in registers. The
+// m = c term multiplies V_0 = I and adds F_c at column r alone; a term whose
+// derivative graph is a constant has F_m = 0 for every m > 0.
 void BasicCnTaylor<map::DCnMap>::variationalCoefficient(int c) {
   const int d = dimension_;
   const std::size_t terms = termVariable.size();
@@ -283,28 +269,37 @@ void BasicCnTaylor<map::DCnMap>::variationalCoefficient(int c) {
   double* out = &variation[(c + 1) * square];
   const double divisor = c + 1;
   for (int i = 0; i < d; ++i) {
-    double* acc = out + static_cast<std::size_t>(i) * d;
-    std::fill(acc, acc + d, 0.0);
-    for (int t = rowStart[i]; t < rowStart[i + 1]; ++t) {
-      const std::size_t rowOffset = static_cast<std::size_t>(termVariable[t]) * d;
-      if (termConstant[t]) {
-        if (c == 0)
-          acc[termVariable[t]] += fieldTerms[t];
-        else
-          addScaledRow(acc, fieldTerms[t], &variation[c * square + rowOffset], d);
-        continue;
-      }
-      acc[termVariable[t]] += fieldTerms[c * terms + t];
-      int m = 0;
-      for (; m + 1 < c; m += 2)
-        addScaledRows(acc, fieldTerms[m * terms + t], &variation[(c - m) * square + rowOffset],
-                      fieldTerms[(m + 1) * terms + t], &variation[(c - m - 1) * square + rowOffset],
-                      d);
-      if (m < c)
-        addScaledRow(acc, fieldTerms[m * terms + t], &variation[(c - m) * square + rowOffset], d);
-    }
-    for (int j = 0; j < d; ++j) acc[j] /= divisor;
+    double* row = out + static_cast<std::size_t>(i) * d;
+    const int first = rowStart[i];
+    const int last = rowStart[i + 1];
+    int j0 = 0;
+    for (; j0 + columnBlock <= d; j0 += columnBlock) sumBlock<columnBlock>(row, c, first, last, j0);
+    for (; j0 + mediumBlock <= d; j0 += mediumBlock) sumBlock<mediumBlock>(row, c, first, last, j0);
+    for (; j0 + smallBlock <= d; j0 += smallBlock) sumBlock<smallBlock>(row, c, first, last, j0);
+    for (; j0 < d; ++j0) sumBlock<1>(row, c, first, last, j0);
+    for (int t = first; t < last; ++t)
+      if (!termConstant[t] || c == 0) row[termVariable[t]] += fieldTerms[c * terms + t];
+    for (int j = 0; j < d; ++j) row[j] /= divisor;
   }
+}
+
+template <int width>
+void BasicCnTaylor<map::DCnMap>::sumBlock(double* row, int c, int first, int last, int j0) {
+  const int d = dimension_;
+  const std::size_t terms = termVariable.size();
+  const std::size_t square = static_cast<std::size_t>(d) * d;
+  const double* v = variation.data() + j0;
+  double acc[width] = {};
+  for (int t = first; t < last; ++t) {
+    const std::size_t r = static_cast<std::size_t>(termVariable[t]) * d;
+    const int top = termConstant[t] ? std::min(c, 1) : c;
+    for (int m = 0; m < top; ++m) {
+      const double s = fieldTerms[m * terms + t];
+      const double* source = v + (c - m) * square + r;
+      for (int j = 0; j < width; ++j) acc[j] += s * source[j];
+    }
+  }
+  for (int j = 0; j < width; ++j) row[j0 + j] = acc[j];
 }
 
 } // namespace ode::dynsys

@@ -69,6 +69,12 @@ private:
   vectalg::DVector fastStep(const vectalg::DVector& x);
   vectalg::DVector fastStep(const vectalg::DVector& x, vectalg::DMatrix& D);
   void variationalCoefficient(int c);
+  template <int width> void sumBlock(double* row, int c, int first, int last, int j0);
+  // Columns summed at once, as many as keep the adds independent (the n-body
+  // dimension 4N is a multiple of smallBlock; other columns go one by one).
+  static constexpr int columnBlock = 16;
+  static constexpr int mediumBlock = 8;
+  static constexpr int smallBlock = 4;
   void releaseAll(map::SeriesContainer& container);
 
   map::DCnMap* map;

@@ -25,6 +25,7 @@ double literalOf(const Node<double>* node) {
 
 void NodeTape::clear() {
   steps_.clear();
+  runs_.clear();
   pool_.clear();
   used_ = 0;
   series_.clear();
@@ -59,7 +60,12 @@ std::vector<std::size_t> NodeTape::build(const std::vector<std::vector<Node<doub
       return a.depth != b.depth ? a.depth < b.depth : a.step.kind < b.step.kind;
     });
     relocate(group);
-    for (const Pending& p : group) steps_.push_back(p.step);
+    for (const Pending& p : group) {
+      if (runs_.empty() || runs_.back().kind != p.step.kind || runs_.back().end != steps_.size())
+        runs_.push_back({p.step.kind, steps_.size(), steps_.size()});
+      steps_.push_back(p.step);
+      ++runs_.back().end;
+    }
     ends.push_back(steps_.size());
   }
   depth_.clear();
@@ -159,9 +165,9 @@ void NodeTape::relocate(std::vector<Pending>& group) {
 
 void NodeTape::evaluate(int k, std::size_t count) {
   const Step* steps = steps_.data();
-  for (std::size_t s = 0; s < count; ++s) {
-    const Step& step = steps[s];
-    recurrence::compute(step.kind, step.w, step.u, step.v, step.constant, k);
+  for (const Run& run : runs_) {
+    if (run.begin >= count) return;
+    recurrence::computeRun(run.kind, steps + run.begin, steps + std::min(run.end, count), k);
   }
 }
 

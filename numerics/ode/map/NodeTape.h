@@ -48,6 +48,12 @@ private:
     Step step;
     int depth;
   };
+  // Steps [begin, end) share one kind.
+  struct Run {
+    NodeKind kind;
+    std::size_t begin;
+    std::size_t end;
+  };
 
   void visit(Node<double>* node, std::vector<Pending>& group);
   double* slot();
@@ -57,6 +63,7 @@ private:
 
   int order_ = 0;
   std::vector<Step> steps_;
+  std::vector<Run> runs_;
   std::vector<std::vector<double>> pool_; // blocks of slots; a block never moves
   std::size_t used_ = 0;
   std::unordered_map<const Node<double>*, double*> series_;

@@ -145,4 +145,36 @@ inline void compute(NodeKind kind, double* w, const double* u, double* v, double
   }
 }
 
+// Coefficient k of a run of steps of one kind: one dispatch for the run.
+template <typename Step>
+inline void computeRun(NodeKind kind, const Step* begin, const Step* end, int k) {
+  switch (kind) {
+  case NodeKind::Sum:
+    for (const Step* s = begin; s != end; ++s) s->w[k] = s->u[k] + s->v[k];
+    return;
+  case NodeKind::Dif:
+    for (const Step* s = begin; s != end; ++s) s->w[k] = s->u[k] - s->v[k];
+    return;
+  case NodeKind::Mul:
+    for (const Step* s = begin; s != end; ++s) {
+      double sum = 0.0;
+      for (int i = 0; i <= k; ++i) sum += s->u[i] * s->v[k - i];
+      s->w[k] = sum;
+    }
+    return;
+  case NodeKind::MulCons:
+    for (const Step* s = begin; s != end; ++s) s->w[k] = s->u[k] * s->constant;
+    return;
+  case NodeKind::Sqr:
+    for (const Step* s = begin; s != end; ++s) s->w[k] = square(s->u, k);
+    return;
+  case NodeKind::Div:
+    for (const Step* s = begin; s != end; ++s) s->w[k] = quotient(s->w, s->u, s->v, k);
+    return;
+  default:
+    for (const Step* s = begin; s != end; ++s) compute(kind, s->w, s->u, s->v, s->constant, k);
+    return;
+  }
+}
+
 } // namespace ode::map::recurrence
