@@ -23,7 +23,10 @@ constexpr double kDiffStepScale = 10000.0;
 int FourierActionMinimizer::degree() const { return static_cast<int>(coefsX->size() / 2) - 1; }
 
 void FourierActionMinimizer::requirePositiveForce(const char* method) const {
-  if (force == nullptr || !(*force > 0))
+  if (force == nullptr || coefsX == nullptr)
+    throw std::runtime_error(std::string("FourierActionMinimizer::") + method +
+                             "() - no curve to minimise: reset first\n");
+  if (!(*force > 0))
     throw std::runtime_error(std::string("FourierActionMinimizer::") + method +
                              "() - the force exponent must be positive\n");
 }
@@ -155,10 +158,10 @@ void FourierActionMinimizer::nextStep() {
 }
 
 void FourierActionMinimizer::increaseDegree(int k) {
+  requirePositiveForce("increaseDegree");
   const std::size_t length = coefsX->size() + 2 * static_cast<std::size_t>(std::max(k, 0));
   if (length / 2 > engine_limits::kMaxFourierDegree + 1u)
     throw std::runtime_error("FourierActionMinimizer::increaseDegree() - degree too high\n");
-  requirePositiveForce("increaseDegree");
   coefsX->resize(length, 0.0);
   coefsY->resize(length, 0.0);
   NBodyAction::translateCoefs2X(x, *coefsX, *coefsY);
