@@ -7,7 +7,13 @@ target_compile_options(talvoro_flags INTERFACE
   # errno is never read, and without it the math calls can be inlined.
   -fno-math-errno)
 
-if(TALVORO_SANITIZE)
+if(TALVORO_FUZZ)
+  # Every library is instrumented for coverage, so that the fuzzers see
+  # into the readers they call; only the entry points link libFuzzer's main.
+  set(TALVORO_SANITIZERS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  target_compile_options(talvoro_flags INTERFACE ${TALVORO_SANITIZERS})
+  target_link_options(talvoro_flags INTERFACE ${TALVORO_SANITIZERS})
+elseif(TALVORO_SANITIZE)
   set(TALVORO_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(talvoro_flags INTERFACE ${TALVORO_SANITIZERS})
   target_link_options(talvoro_flags INTERFACE ${TALVORO_SANITIZERS})
