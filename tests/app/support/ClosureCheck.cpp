@@ -78,7 +78,7 @@ SavedProblem readSavedProblem(const std::filesystem::path& file) {
 }
 
 double closureError(const SavedProblem& problem) {
-  const std::size_t size = static_cast<std::size_t>(valuesPerBody * problem.N);
+  const std::size_t size = valuesPerBody * static_cast<std::size_t>(problem.N);
   if (problem.N < 2 || problem.conditions.size() != size) {
     throw std::runtime_error("the file holds no conditions for its N");
   }

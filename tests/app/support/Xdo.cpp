@@ -27,6 +27,12 @@ void moveTo(std::ostream& script, int x, int y) {
 
 namespace xdo {
 
+void waitForWindow(const std::string& name) {
+  std::ostringstream script;
+  script << "search --sync --onlyvisible --name '" << name << "' >/dev/null";
+  run(script.str());
+}
+
 void moveTo(int x, int y) {
   std::ostringstream script;
   ::moveTo(script, x, y);

@@ -1,0 +1,140 @@
+// The frame: the scene under the camera, then the menus and the help.
+
+#include "app/MainOpenGL.h"
+
+#include "engine/NBodyData.h"
+#include "zrgl/Drawing.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+namespace {
+
+// The scene's layers, stacked by depth (larger is nearer) rather than by the
+// order of drawing: the axes behind the four curve views.
+constexpr double axesDepth = -0.1;
+constexpr double firstViewDepth = -0.04;
+constexpr double viewDepthStep = 0.01;
+constexpr float axesSquareGrey = 0.8f;
+constexpr double arrowHeadAt = 0.95;
+constexpr int minSketchPoints = 3;
+// Initial bodies keep their size on screen: a fraction of the camera size.
+constexpr double bodyRadiusOfCamera = 0.025;
+constexpr int bodySegments = 16;
+constexpr std::size_t valuesPerBody = 4;
+
+void setColor(const float (&rgb)[3]) { glColor3f(rgb[0], rgb[1], rgb[2]); }
+
+} // namespace
+
+void MainOpenGL::draw() {
+  zrGamePart* part = currentPart();
+  const int mode = currentMode();
+  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  camera.apply(0);
+  glEnable(GL_BLEND);
+  glEnable(GL_LINE_SMOOTH);
+  if (showAxes) drawAxes();
+  glLineWidth(static_cast<float>(data->lineWidth));
+  drawCurves();
+  glLineWidth(1.0f);
+  glDisable(GL_LINE_SMOOTH);
+  glDisable(GL_BLEND);
+  glPushMatrix();
+  if (part != nullptr) part->draw();
+  glPopMatrix();
+  if (data->showInterface && showMenu) menu->render();
+  if (data->showHelp && mode >= 0 && mode < static_cast<int>(helpScreens.size())) {
+    helpScreens[mode]->render();
+  }
+  if (screenshotRequested) {
+    screenshotRequested = false;
+    screenShot();
+  }
+}
+
+void MainOpenGL::drawAxes() {
+  glTranslated(0.0, 0.0, axesDepth);
+  glColor3f(axesSquareGrey, axesSquareGrey, axesSquareGrey);
+  glBegin(GL_LINES);
+  glVertex2d(-1.0, -1.0);
+  glVertex2d(-1.0, 1.0);
+  glVertex2d(-1.0, 1.0);
+  glVertex2d(1.0, 1.0);
+  glVertex2d(1.0, 1.0);
+  glVertex2d(1.0, -1.0);
+  glVertex2d(1.0, -1.0);
+  glVertex2d(-1.0, -1.0);
+  glEnd();
+  glColor3f(0.8f, 0.6f, 0.6f);
+  drawArrow(-1.0, 0.0, 0.0, 1.0, 0.0, 0.0, quadric.get(), arrowHeadAt);
+  glColor3f(0.6f, 0.8f, 0.6f);
+  drawArrow(0.0, -1.0, 0.0, 0.0, 1.0, 0.0, quadric.get(), arrowHeadAt);
+  glTranslated(0.0, 0.0, -axesDepth);
+}
+
+void MainOpenGL::drawCurves() {
+  glPushMatrix();
+  glTranslated(0.0, 0.0, firstViewDepth);
+  const auto ticked = [this](int view) { return menu->viewBoxes[view]->checked; };
+  if (data->curveReady && std::min(data->curve_x.size(), data->curve_y.size()) >= minSketchPoints &&
+      ticked(MainMenu::SKETCH_VIEW)) {
+    setColor(menu->curveColors[MainMenu::SKETCH_VIEW]);
+    drawPolyline(data->curve_x, data->curve_y);
+  }
+  glTranslated(0.0, 0.0, viewDepthStep);
+  if (!data->approxX.empty() && ticked(MainMenu::FOURIER_VIEW)) {
+    setColor(menu->curveColors[MainMenu::FOURIER_VIEW]);
+    drawPolyline(data->approxX, data->approxY);
+  }
+  glTranslated(0.0, 0.0, viewDepthStep);
+  if (!data->minCurveX.empty() && ticked(MainMenu::MINIMIZED_VIEW)) {
+    setColor(menu->curveColors[MainMenu::MINIMIZED_VIEW]);
+    drawPolyline(data->minCurveX, data->minCurveY);
+  }
+  glTranslated(0.0, 0.0, viewDepthStep);
+  if ((data->simPointCount() > 0 || !data->conditions.empty()) && ticked(MainMenu::SOLUTION_VIEW)) {
+    setColor(menu->curveColors[MainMenu::SOLUTION_VIEW]);
+    if (data->conditions.empty() || data->simMatchesConditions()) {
+      glPushMatrix();
+      drawTrajectory();
+      glPopMatrix();
+    } else {
+      drawInitialBodies();
+    }
+    glTranslated(0.0, 0.0, viewDepthStep);
+  }
+  glPopMatrix();
+}
+
+// Each state holds x, y, vx, vy per body. The bodies drawn are those that
+// both states of a segment hold, whatever N or the solver's count say now.
+void MainOpenGL::drawTrajectory() {
+  const auto& points = data->trajectory.points;
+  glBegin(GL_LINES);
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const std::size_t bodies = std::min(points[i].size(), points[i + 1].size()) / valuesPerBody;
+    for (std::size_t j = 0; j < bodies; ++j) {
+      glVertex2d(points[i][valuesPerBody * j], points[i][valuesPerBody * j + 1]);
+      glVertex2d(points[i + 1][valuesPerBody * j], points[i + 1][valuesPerBody * j + 1]);
+    }
+  }
+  glEnd();
+}
+
+void MainOpenGL::drawInitialBodies() {
+  const auto& conditions = data->conditions;
+  const float radius = static_cast<float>(bodyRadiusOfCamera * camera.size);
+  for (std::size_t i = 0; i < conditions.size() / valuesPerBody; ++i) {
+    const float x = static_cast<float>(conditions[valuesPerBody * i]);
+    const float y = static_cast<float>(conditions[valuesPerBody * i + 1]);
+    glTranslatef(x, y, 0.0f);
+    drawCircle(radius, bodySegments);
+    drawCross(radius);
+    glTranslatef(-x, -y, 0.0f);
+  }
+}

@@ -1,0 +1,87 @@
+// The frame in a real window: what each curve view draws, read back as pixels.
+
+#include "tests/app/support/AppFixture.h"
+
+#include <GL/gl.h>
+
+#include <array>
+
+namespace {
+
+using Frame = AppFixture;
+
+std::array<int, 3> pixel(int x, int y, int height) {
+  std::array<std::uint8_t, 3> rgb{};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, height - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  return {rgb[0], rgb[1], rgb[2]};
+}
+
+// Scene point to window pixel for the start camera of an 800 x 600 window.
+int px(double x) { return static_cast<int>(400 + x * 600 / 2.3); }
+int py(double y) { return static_cast<int>(300 - y * 600 / 2.3); }
+
+TEST_F(Frame, AnEmptyStateShowsOnlyAxesAndMenusOnWhite) {
+  app->update(1.0 / 30.0);
+  app->draw();
+  EXPECT_EQ(pixel(px(0.5), py(0.5), height), (std::array<int, 3>{255, 255, 255}));
+  const auto square = pixel(px(-1.0), py(0.5), height); // the grey square of the axes
+  EXPECT_LT(square[0], 255);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The trajectory view draws the bodies its states hold, whatever N says.
+TEST_F(Frame, TrajectoryIsDrawnByTheBodiesItsStatesHold) {
+  data->N = 5;
+  data->trajectory.points = {{-0.5, 0.5, 0, 0, 0.5, 0.5, 0, 0},
+                             {0.5, -0.5, 0, 0, -0.5, -0.5, 0, 0, 9}};
+  ctrl(SDLK_3);
+  app->draw();
+  const std::array<int, 3> solution = {96, 167, 191}; // (0.375, 0.65625, 0.75)
+  const auto centre = pixel(px(0.0), py(0.0), height);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(centre[c], solution[c], 40) << c;
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(Frame, ConditionsWithoutTheirTrajectoryShowTheBodies) {
+  data->conditions = {0.5, 0.5, 0, 0, -0.5, -0.5, 0, 0}; // two bodies while N is 3
+  app->draw();
+  const auto body = pixel(px(0.5), py(0.5), height); // the centre of its cross
+  EXPECT_LT(body[0], 200);
+  const auto between = pixel(px(0.25), py(-0.25), height);
+  EXPECT_EQ(between, (std::array<int, 3>{255, 255, 255}));
+  app->menu->viewBoxes[MainMenu::SOLUTION_VIEW]->checked = false;
+  app->draw();
+  EXPECT_EQ(pixel(px(0.5), py(0.5), height), (std::array<int, 3>{255, 255, 255}));
+}
+
+TEST_F(Frame, HelpScreensHoldTheirLinesAtTheRightEdge) {
+  struct Placement {
+    std::size_t lines;
+    int x, y, width, height;
+  };
+  const Placement placements[] = {
+      {22, 134, 122, 663, 355}, {25, 143, 98, 654, 403}, {28, 107, 74, 690, 451}};
+  ASSERT_EQ(app->helpScreens.size(), 3u);
+  for (int mode = 0; mode < 3; ++mode) {
+    const HelpScreen& screen = *app->helpScreens[mode];
+    const Placement& p = placements[mode];
+    EXPECT_EQ(screen.textLines().size(), p.lines) << mode;
+    EXPECT_EQ(screen.box().x, p.x) << mode;
+    EXPECT_EQ(screen.box().y, p.y) << mode;
+    EXPECT_EQ(screen.box().getWidth(), p.width) << mode;
+    EXPECT_EQ(screen.box().getHeight(), p.height) << mode;
+    EXPECT_FALSE(screen.depthTest);
+  }
+  EXPECT_EQ(app->helpScreens[2]->textLines()[4]->getText(),
+            "    start point will be like in \"minimize action\" mode");
+  key(SDLK_F2);
+  ctrl(SDLK_h); // hiding the menus leaves the help
+  app->draw();
+  const auto insideHelp = pixel(140, 300, height);
+  EXPECT_LT(insideHelp[0], 120);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// The command line as the built program answers it: what it prints, what it
+// logs and its exit status, all before any window exists.
+
+#include "tests/app/support/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr auto timeout = std::chrono::seconds(120);
+
+const std::string usage = "Usage: talvoro [options]\n"
+                          "Options:\n"
+                          "-s WxH             set width and height of screen\n"
+                          "                   not less than 800x600\n"
+                          "-f, --fullscreen\n"
+                          "-v, --version\n"
+                          "-h, --help\n\n";
+
+struct Case {
+  std::vector<std::string> args;
+  int status;
+  std::string error; // the ERROR message, empty for none
+  bool withUsage;
+};
+
+class ProgramCommandLine : public testing::Test {
+protected:
+  void SetUp() override {
+    folder = std::filesystem::current_path() / "command_line_run";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "log.txt") << "left from an earlier run\n";
+  }
+
+  std::string logText() const {
+    std::ifstream in(folder / "log.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(ProgramCommandLine, VersionAndUsageExitWithZeroAndAnEmptyLog) {
+  const Finished version = runToEnd(TALVORO_BINARY, {"-v", "-h"}, folder, timeout);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, "talvoro 0.0.5 (2009-09-02)\n");
+  EXPECT_EQ(logText(), "");
+  const Finished help = runToEnd(TALVORO_BINARY, {"--help", "--version"}, folder, timeout);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.output, usage);
+  EXPECT_EQ(logText(), "");
+}
+
+TEST_F(ProgramCommandLine, ErrorsAreLoggedAndExitWithOne) {
+  const std::vector<Case> cases = {
+      {{"-s"}, 1, "Specify width and height", true},
+      {{"-s", "800x"}, 1, "Unrecognized arguments: '-s 800x'", true},
+      {{"-s", "799x600"}, 1, "Width and height can't be less than 800x600", false},
+      {{"junk", "-f"}, 1, "Unrecognized argument: 'junk'", true},
+      {{"--FULLSCREEN"}, 1, "Unrecognized argument: '--FULLSCREEN'", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const Finished run = runToEnd(TALVORO_BINARY, c.args, folder, timeout);
+    EXPECT_EQ(run.status, c.status);
+    const std::string line = "|ERROR|main::arguments| " + c.error + "\n";
+    // The line goes to standard output and to the log, the usage after it.
+    ASSERT_NE(run.output.find(line), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.substr(run.output.find(line) + line.size()), c.withUsage ? usage : "");
+    const std::string log = logText();
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  }
+}
+
+} // namespace
