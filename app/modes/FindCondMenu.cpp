@@ -188,7 +188,7 @@ void FindCondMenu::onComputeTrajectory(zrGUI::Component*, const zrGUI::MouseEven
 
 // Each recorded state holds x, y, vx and vy of every body.
 void FindCondMenu::checkTrajectoryTime(double time) const {
-  if (!(time > 0.0)) return; // nothing is integrated
+  if (time <= 0.0) return; // nothing is integrated
   const std::size_t values = data->conditions.empty()
                                  ? static_cast<std::size_t>(data->N) * valuesPerBody
                                  : data->conditions.size();
