@@ -36,10 +36,6 @@ protected:
     writeShader("invert.vert", INVERT_VERT);
     writeShader("invert.frag", INVERT_FRAG);
   }
-  void TearDown() override {
-    std::filesystem::remove_all(ShaderProgram::FOLDER);
-    SceneWindowTest::TearDown();
-  }
 };
 
 TEST_F(ShaderTest, LoadsAndLinksANamedPair) {

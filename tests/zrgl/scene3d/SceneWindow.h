@@ -1,6 +1,7 @@
 #pragma once
 // One real window for the scene tests, a projection of one unit per pixel
-// with y up, and small files written for a test.
+// with y up, a working folder of each test's own, and small files written
+// for a test.
 
 #include "zrgl/scene3d/GlName.h"
 // GlName.h brings the OpenGL header that must come before the others.
@@ -11,9 +12,38 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include <unistd.h>
+
 inline constexpr int SIDE = 64;
+
+// A fresh folder that is the working folder while the object lives, so that
+// tests run side by side never see one another's files.
+class WorkingFolder {
+public:
+  WorkingFolder() : previous(std::filesystem::current_path()) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() /
+             (std::string("talvoro-") + test->test_suite_name() + "-" + test->name() + "-" +
+              std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+  }
+  ~WorkingFolder() {
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+  }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+  std::filesystem::path previous;
+  std::filesystem::path folder;
+};
 
 class SceneWindowTest : public testing::Test {
 protected:
@@ -22,6 +52,7 @@ protected:
 
   // Clears to black with depth test off; scene (x, y) is pixel (x, SIDE - 1 - y).
   void SetUp() override {
+    workingFolder.emplace();
     glViewport(0, 0, SIDE, SIDE);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -33,13 +64,17 @@ protected:
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  void TearDown() override { EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)); }
+  void TearDown() override {
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    workingFolder.reset();
+  }
 
   static Pixels read() { return Pixels::read(SIDE, SIDE); }
   // Scene pixel (x, y), y up.
   static Rgb at(const Pixels& p, int x, int y) { return p.at(x, SIDE - 1 - y); }
 
   static inline std::unique_ptr<TestWindow> window;
+  std::optional<WorkingFolder> workingFolder;
 };
 
 // A file in the test's working folder, removed when the object goes.
