@@ -121,3 +121,28 @@ TEST(VectorHelpers, PrintVectorReadsBackExactlyAndRestoresTheFormat) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FunctionObjects, ReadyMadeFunctionsAndTheRealArgumentOfAVectorFunction) {
+  num::FuncSqr sqr;
+  num::FuncCube cube;
+  EXPECT_EQ(sqr(-3.0), 9.0);
+  EXPECT_EQ(cube(-2.0), -8.0);
+  num::LinScaleFunction ramp;
+  ramp.setCos();
+  ramp.x0 = 0.0;
+  ramp.x1 = 2.0;
+  ramp.s = 0.5;
+  ramp.A0 = 1.0;
+  ramp.A1 = 3.0;
+  EXPECT_DOUBLE_EQ(ramp(1.0), std::cos(0.5) * 2.0);
+  EXPECT_DOUBLE_EQ(ramp(4.0), std::cos(2.0) * 5.0); // the ramp is not clamped
+  ramp.setSin();
+  EXPECT_DOUBLE_EQ(ramp(0.0), 0.0);
+  CubicSum F;
+  num::FunctionRN& asVector = F;
+  EXPECT_THROW(asVector(1.0), int);
+}
+
+} // namespace
