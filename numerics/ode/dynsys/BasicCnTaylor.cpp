@@ -241,8 +241,7 @@ vectalg::DVector BasicCnTaylor<map::DCnMap>::fastStep(const vectalg::DVector& x,
     map->computeCoefficient(&solution[static_cast<std::size_t>(c) * d], c, 1);
     double* next = &solution[static_cast<std::size_t>(c + 1) * d];
     for (int i = 0; i < d; ++i) next[i] = series[valueEntry[i]][c] / (c + 1);
-    double* field = &fieldTerms[c * terms];
-    for (std::size_t t = 0; t < terms; ++t) field[t] = series[termEntry[t]][c];
+    for (std::size_t t = 0; t < terms; ++t) fieldTerms[t * order + c] = series[termEntry[t]][c];
     variationalCoefficient(c);
   }
   vectalg::DVector r(d, &solution[static_cast<std::size_t>(order) * d]);
@@ -264,7 +263,6 @@ vectalg::DVector BasicCnTaylor<map::DCnMap>::fastStep(const vectalg::DVector& x,
 // derivative graph is a constant has F_m = 0 for every m > 0.
 void BasicCnTaylor<map::DCnMap>::variationalCoefficient(int c) {
   const int d = dimension_;
-  const std::size_t terms = termVariable.size();
   const std::size_t square = static_cast<std::size_t>(d) * d;
   double* out = &variation[(c + 1) * square];
   const double divisor = c + 1;
@@ -278,7 +276,7 @@ void BasicCnTaylor<map::DCnMap>::variationalCoefficient(int c) {
     for (; j0 + smallBlock <= d; j0 += smallBlock) sumBlock<smallBlock>(row, c, first, last, j0);
     for (; j0 < d; ++j0) sumBlock<1>(row, c, first, last, j0);
     for (int t = first; t < last; ++t)
-      if (!termConstant[t] || c == 0) row[termVariable[t]] += fieldTerms[c * terms + t];
+      if (!termConstant[t] || c == 0) row[termVariable[t]] += fieldTerms[t * order + c];
     for (int j = 0; j < d; ++j) row[j] /= divisor;
   }
 }
@@ -286,7 +284,6 @@ void BasicCnTaylor<map::DCnMap>::variationalCoefficient(int c) {
 template <int width>
 void BasicCnTaylor<map::DCnMap>::sumBlock(double* row, int c, int first, int last, int j0) {
   const int d = dimension_;
-  const std::size_t terms = termVariable.size();
   const std::size_t square = static_cast<std::size_t>(d) * d;
   const double* v = variation.data() + j0;
   double acc[width] = {};
@@ -294,7 +291,7 @@ void BasicCnTaylor<map::DCnMap>::sumBlock(double* row, int c, int first, int las
     const std::size_t r = static_cast<std::size_t>(termVariable[t]) * d;
     const int top = termConstant[t] ? std::min(c, 1) : c;
     for (int m = 0; m < top; ++m) {
-      const double s = fieldTerms[m * terms + t];
+      const double s = fieldTerms[t * order + m];
       const double* source = v + (c - m) * square + r;
       for (int j = 0; j < width; ++j) acc[j] += s * source[j];
     }

@@ -101,7 +101,7 @@ private:
   std::vector<char> termConstant; // graph is a constant: only F_0 is non-zero
   std::vector<double> solution;   // coefficient c of x: solution[c·d + i]
   std::vector<double> variation;  // coefficient c of V: variation[(c·d + i)·d + j], c >= 1
-  std::vector<double> fieldTerms; // coefficient m of term t: fieldTerms[m·terms + t]
+  std::vector<double> fieldTerms; // coefficient m of term t: fieldTerms[t·order + m]
 };
 
 using DCnTaylor = BasicCnTaylor<map::DCnMap>;

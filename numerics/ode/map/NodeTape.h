@@ -7,10 +7,16 @@
 // The list keeps its own series in one contiguous array (the nodes' arrays
 // and memo stay those of their own evaluation) and reads the variables from
 // the function's value array. Within a group the steps are ordered by depth
-// and then by kind, so that runs of one recurrence follow each other. Three
-// rewrites change no value: a factor 1 is the series of its operand; a node
-// over constants alone is computed once, when the list is built; a product
-// with a constant series is a scaling.
+// and then by kind, and each run of one kind is dispatched once.
+//
+// While listing, the graph is simplified in ways that change values by
+// rounding at most: a factor 1 is its operand's series; a node over
+// constants is computed once, when the list is built; a product with a
+// constant series, and 0 - u, are scalings; nested scalings become one;
+// scalings move out of products (c·u)·v = c·(u·v); operands of sums and
+// products are put in one order; and equal steps are listed once. Steps that
+// no root needs are then dropped. So the derivative graphs, whose texts
+// differ in constant factors only, share their products.
 //
 // A pass at k needs the passes 0 .. k-1 since the variables' coefficient 0
 // was last written, as the memo rule does after a reset.
@@ -18,6 +24,9 @@
 #include "numerics/ode/map/Node.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -32,7 +41,7 @@ public:
   void clear();
   // Coefficient k of the first `count` steps.
   void evaluate(int k, std::size_t count);
-  // The series that a pass computes for node (listed, folded or a leaf).
+  // The series that a pass leaves for a node of the graphs.
   const double* series(const Node<double>* node) const { return series_.at(node); }
   std::size_t size() const { return steps_.size(); }
 
@@ -40,7 +49,7 @@ private:
   struct Step {
     NodeKind kind;
     double* w;
-    const double* u;
+    double* u;
     double* v; // written by SinNode and CosNode: their companion
     double constant;
   };
@@ -54,12 +63,17 @@ private:
     std::size_t begin;
     std::size_t end;
   };
+  using Key = std::tuple<NodeKind, const double*, const double*, std::uint64_t>;
 
-  void visit(Node<double>* node, std::vector<Pending>& group);
+  double* visit(Node<double>* node, std::vector<Pending>& group);
+  double* emit(Step step, std::vector<Pending>& group);
   double* slot();
   bool isConstantSeries(const double* s) const;
-  bool fold(Node<double>* node, const Step& step);
-  void relocate(std::vector<Pending>& group);
+  const Step* definition(const double* s) const;
+  bool fold(const Step& step);
+  void dropUnused(const std::vector<std::vector<Node<double>*>>& groups,
+                  std::vector<std::vector<Pending>>& pending);
+  void relocate(std::vector<std::vector<Pending>>& pending);
 
   int order_ = 0;
   std::vector<Step> steps_;
@@ -67,8 +81,12 @@ private:
   std::vector<std::vector<double>> pool_; // blocks of slots; a block never moves
   std::size_t used_ = 0;
   std::unordered_map<const Node<double>*, double*> series_;
+  // While building: per series, its depth, whether it is a constant c, 0, 0,
+  // ..., and the step that computes it; and the steps by content.
   std::unordered_map<const double*, int> depth_;
   std::unordered_map<const double*, bool> constant_;
+  std::unordered_map<const double*, Step> definitions_;
+  std::map<Key, double*> listed_;
 };
 
 } // namespace ode::map

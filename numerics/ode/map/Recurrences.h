@@ -145,9 +145,10 @@ inline void compute(NodeKind kind, double* w, const double* u, double* v, double
   }
 }
 
-// Coefficient k of a run of steps of one kind: one dispatch for the run.
-template <typename Step>
-inline void computeRun(NodeKind kind, const Step* begin, const Step* end, int k) {
+// Coefficient k of a run of steps of one kind: one dispatch for the run. A
+// quotient keeps 1/v_0 in its step's constant from k = 0 on, so that its
+// higher coefficients multiply instead of dividing.
+template <typename Step> inline void computeRun(NodeKind kind, Step* begin, Step* end, int k) {
   switch (kind) {
   case NodeKind::Sum:
     for (const Step* s = begin; s != end; ++s) s->w[k] = s->u[k] + s->v[k];
@@ -169,7 +170,16 @@ inline void computeRun(NodeKind kind, const Step* begin, const Step* end, int k)
     for (const Step* s = begin; s != end; ++s) s->w[k] = square(s->u, k);
     return;
   case NodeKind::Div:
-    for (const Step* s = begin; s != end; ++s) s->w[k] = quotient(s->w, s->u, s->v, k);
+    for (Step* s = begin; s != end; ++s) {
+      if (k == 0) {
+        s->w[0] = quotient(s->w, s->u, s->v, 0);
+        s->constant = 1.0 / s->v[0];
+        continue;
+      }
+      double sum = 0.0;
+      for (int i = 0; i < k; ++i) sum += s->w[i] * s->v[k - i];
+      s->w[k] = (s->u[k] - sum) * s->constant;
+    }
     return;
   default:
     for (const Step* s = begin; s != end; ++s) compute(kind, s->w, s->u, s->v, s->constant, k);
