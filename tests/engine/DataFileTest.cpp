@@ -110,6 +110,11 @@ TEST_F(DataFile, RoundTripRestoresEveryValueExactly) {
       EXPECT_NEAR(loaded.conditions[i], saved.conditions[i], 1e-16);
   }
   EXPECT_NE(read(path("round.dat")).find("force = 6.6666666666666663e-01"), std::string::npos);
+  NBodyData seven;
+  seven.force = 1.05;
+  std::ostringstream text;
+  seven.saveData(text);
+  EXPECT_NE(text.str().find("force = 1.050000e+00\n"), std::string::npos);
 }
 
 TEST_F(DataFile, LoadReplacesTheWholeProblem) {

@@ -115,6 +115,17 @@ TEST(Trajectory, ChecksClosureOnlyOnceTheStateAfterTNIsRecorded) {
   EXPECT_FALSE(data.simMatchesConditions());
 }
 
+TEST(Trajectory, WithoutConditionsStartsFromTheMinimisedCoefficients) {
+  NBodyData data;
+  data.N = 3;
+  data.minimize_fourier_x = {0, 0, 0.83, 0};
+  data.minimize_fourier_y = {0, 0, 0, 0.83};
+  data.stepsPerShift = 50;
+  data.simInit(); // no samples were ever taken
+  EXPECT_EQ(data.trajectory.initialState, data.conditionsFromCurve());
+  EXPECT_EQ(data.simPointCount(), 1);
+}
+
 TEST(Trajectory, StartsAtCurveTimesShiftedByTheShift) {
   NBodyData data;
   circle(data, 3, 1.0);
