@@ -64,8 +64,8 @@ double numberAfter(const std::string& line, const std::string& key) {
 
 class Session {
 public:
-  Session(const std::filesystem::path& folder)
-      : folder(folder), program(TALVORO_BINARY, {}, folder), log(folder / "log.txt") {
+  explicit Session(const std::filesystem::path& folder, const std::vector<std::string>& args = {})
+      : folder(folder), program(TALVORO_BINARY, args, folder), log(folder / "log.txt") {
     expectLine("OpenGLVersion: ", startTimeout);
     xdo::waitForWindow("TALVORO");
     xdo::moveTo(centreX, centreY); // the window takes keys while the pointer is inside
@@ -183,6 +183,18 @@ TEST(UserSession, EightIsMinimisedRefinedSavedAndLoadedAgain) {
     xdo::key("ctrl+q");
     EXPECT_EQ(session.program.wait(actionTimeout), 0);
     expectNoError(session.log.lines());
+  }
+}
+
+TEST(UserSession, SizeOptionsGiveTheWindow) {
+  const auto folder = freshFolder("window_size");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "800x600"}, {{"-s", "1024x768"}, "1024x768"}, {{"-s", "1000"}, "1000x1000"}};
+  for (const auto& [args, size] : cases) {
+    Session session(folder, args);
+    EXPECT_EQ(xdo::windowSize("TALVORO"), size);
+    xdo::key("ctrl+q");
+    EXPECT_EQ(session.program.wait(actionTimeout), 0);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/app/support/Xdo.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -31,6 +32,21 @@ void waitForWindow(const std::string& name) {
   std::ostringstream script;
   script << "search --sync --onlyvisible --name '" << name << "' >/dev/null";
   run(script.str());
+}
+
+std::string windowSize(const std::string& name) {
+  std::ostringstream command;
+  command << "xdotool search --onlyvisible --name '" << name << "' getwindowgeometry";
+  FILE* pipe = popen(command.str().c_str(), "r");
+  if (pipe == nullptr) throw std::runtime_error("failed: " + command.str());
+  std::string output;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  pclose(pipe);
+  const std::size_t at = output.find("Geometry: ");
+  if (at == std::string::npos) throw std::runtime_error("no geometry: " + output);
+  const std::size_t start = at + std::string("Geometry: ").size();
+  return output.substr(start, output.find('\n', start) - start);
 }
 
 void moveTo(int x, int y) {

@@ -12,6 +12,8 @@ namespace xdo {
 
 // Returns when a visible window of that name is on the display.
 void waitForWindow(const std::string& name);
+// "WIDTHxHEIGHT" of the visible window of that name.
+std::string windowSize(const std::string& name);
 void moveTo(int x, int y);
 void click(int x, int y, int button = 1);
 // Presses the left button at the first point, moves through the others and
