@@ -62,6 +62,7 @@ private:
                        const std::string& leftText, const std::string* rightText);
   int nameIndex(const std::string& text) const;
   bool mentionsVariable(const std::string& text) const;
+  bool mentions(const std::string& text, int k) const;
   void refuseVariableExponent(const std::string& base, const std::string& exponent) const;
   [[noreturn]] void undefinedSymbol(const std::string& text);
 

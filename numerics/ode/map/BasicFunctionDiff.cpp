@@ -4,10 +4,12 @@
 
 #include "numerics/ode/map/BasicFunction.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace ode::map {
 
@@ -40,6 +42,7 @@ std::string shortest(double x) {
 bool BasicFunction<double>::dependsOn(std::string& text, int k) const {
   removeBrackets(text);
   requireText(text);
+  if (!mentions(text, k)) return false; // no leaf can be the variable
   if (text[0] == '-' || text[0] == '+') text.erase(0, 1);
   removeBrackets(text);
   for (const char op : operators) {
@@ -88,6 +91,18 @@ std::string BasicFunction<double>::diff(std::string& text, int k) const {
   if (const Function f = functionCall(text, argumentStart); f != Function::None)
     return diffFunction(text, f, argumentStart, k);
   return nameIndex(text) == k ? "1" : "0";
+}
+
+// Whether variable k's name occurs in the text as a whole word.
+bool BasicFunction<double>::mentions(const std::string& text, int k) const {
+  const std::string_view all(text);
+  const std::string& name = names[k];
+  for (std::size_t start = 0; start <= all.size();) {
+    const std::size_t end = std::min(all.find_first_of("+-*/^()", start), all.size());
+    if (all.substr(start, end - start) == name && nameIndex(name) == k) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 namespace {

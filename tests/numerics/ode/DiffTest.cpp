@@ -82,7 +82,7 @@ TEST(Diff, ConstantExponentsThatAreNoLiteral) {
 }
 
 TEST(Diff, ExponentThatDependsOnAVariableIsRefused) {
-  for (const char* text : {"2^x", "x^y", "y^x", "x*2^y"})
+  for (const char* text : {"2^x", "x^y", "y^x", "y*2^x", "sin(x)^(2*z)"})
     EXPECT_THROW(dx(text), std::runtime_error);
 }
 
