@@ -16,6 +16,17 @@ public:
   explicit MalformedInput(const std::string& what) : std::runtime_error(what) {}
 };
 
+// A reader's boundary: what `read` gives, or `failed` when the input turns
+// out malformed.
+template <typename Read, typename Failed>
+auto failOnMalformed(Read&& read, Failed failed) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const MalformedInput&) {
+    return failed;
+  }
+}
+
 class ByteCursor {
 public:
   explicit ByteCursor(std::span<const std::uint8_t> bytes, std::size_t position = 0)

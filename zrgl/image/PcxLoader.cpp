@@ -89,14 +89,10 @@ int decode(FileBytes file, PixelArray* pixels, int* width, int* height, bool top
 } // namespace
 
 int decodePCX(FileBytes file, PixelArray* pixels, int* width, int* height, bool topRowFirst) {
-  try {
-    return decode(file, pixels, width, height, topRowFirst);
-  } catch (const MalformedInput&) {
-    return IMAGE_FAILED;
-  }
+  return failOnMalformed([&] { return decode(file, pixels, width, height, topRowFirst); },
+                         IMAGE_FAILED);
 }
 
 int loadPCX(const char* fileName, PixelArray* pixels, int* width, int* height, bool topRowFirst) {
-  auto bytes = readWholeFile(fileName);
-  return bytes ? decodePCX(*bytes, pixels, width, height, topRowFirst) : IMAGE_FAILED;
+  return loadImageFile(fileName, decodePCX, pixels, width, height, topRowFirst);
 }

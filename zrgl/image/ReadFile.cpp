@@ -12,3 +12,9 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const char* fileName) {
   if (in.bad()) return std::nullopt;
   return bytes;
 }
+
+int loadImageFile(const char* fileName, ImageDecoder decode, PixelArray* pixels, int* width,
+                  int* height, bool topRowFirst) {
+  auto bytes = readWholeFile(fileName);
+  return bytes ? decode(*bytes, pixels, width, height, topRowFirst) : IMAGE_FAILED;
+}

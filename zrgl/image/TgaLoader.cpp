@@ -144,14 +144,10 @@ int decode(FileBytes file, PixelArray* pixels, int* width, int* height, bool top
 } // namespace
 
 int decodeTGA(FileBytes file, PixelArray* pixels, int* width, int* height, bool topRowFirst) {
-  try {
-    return decode(file, pixels, width, height, topRowFirst);
-  } catch (const MalformedInput&) {
-    return IMAGE_FAILED;
-  }
+  return failOnMalformed([&] { return decode(file, pixels, width, height, topRowFirst); },
+                         IMAGE_FAILED);
 }
 
 int loadTGA(const char* fileName, PixelArray* pixels, int* width, int* height, bool topRowFirst) {
-  auto bytes = readWholeFile(fileName);
-  return bytes ? decodeTGA(*bytes, pixels, width, height, topRowFirst) : IMAGE_FAILED;
+  return loadImageFile(fileName, decodeTGA, pixels, width, height, topRowFirst);
 }

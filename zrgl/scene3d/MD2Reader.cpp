@@ -93,9 +93,5 @@ MD2Mesh readMesh(FileBytes file) {
 } // namespace
 
 std::optional<MD2Mesh> readMD2(FileBytes file) {
-  try {
-    return readMesh(file);
-  } catch (const MalformedInput&) {
-    return std::nullopt;
-  }
+  return failOnMalformed([&] { return std::optional<MD2Mesh>(readMesh(file)); }, std::nullopt);
 }
