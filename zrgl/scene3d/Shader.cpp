@@ -15,6 +15,31 @@ void notLoaded(const std::string& name) {
   std::printf("DEBUG Shader program='%s' not loaded", name.c_str());
   std::fflush(stdout);
 }
+
+// Prints the information log of a shader or a program object, whose two
+// query calls take the same arguments.
+void printInfoLog(GLuint object, decltype(glGetShaderiv) getParameter,
+                  decltype(glGetShaderInfoLog) getLog, const char* empty, const char* title) {
+  GLint length = 0;
+  getParameter(object, GL_INFO_LOG_LENGTH, &length);
+  if (length < EMPTY_LOG_LENGTH) {
+    std::puts(empty);
+    return;
+  }
+  std::vector<char> text(length);
+  GLsizei written = 0;
+  getLog(object, length, &written, text.data());
+  std::printf("\nDEBUG %s:\n%s\n", title, text.data());
+}
+
+// Loads and compiles one shader of a program, printing the compiler's log
+// when it fails.
+bool loadCompiled(Shader& shader, const std::string& fileName, GLenum type) {
+  if (!shader.load(fileName.c_str(), type)) return false;
+  if (shader.compiled()) return true;
+  printShaderInfoLog(shader.shader.get());
+  return false;
+}
 } // namespace
 
 bool Shader::readSource() {
@@ -40,17 +65,6 @@ bool Shader::compiled() const {
   if (shader) glGetShaderiv(shader.get(), GL_COMPILE_STATUS, &status);
   return status == GL_TRUE;
 }
-
-namespace {
-// Loads and compiles one shader of a program, printing the compiler's log
-// when it fails.
-bool loadCompiled(Shader& shader, const std::string& fileName, GLenum type) {
-  if (!shader.load(fileName.c_str(), type)) return false;
-  if (shader.compiled()) return true;
-  printShaderInfoLog(shader.shader.get());
-  return false;
-}
-} // namespace
 
 bool ShaderProgram::load(const std::string& programName) {
   Shader fragment, vertex;
@@ -82,29 +96,11 @@ bool ShaderProgram::load(const std::string& programName) {
 void ShaderProgram::use() { glUseProgram(loaded ? program.get() : 0); }
 
 void printShaderInfoLog(GLuint shader) {
-  GLint length = 0;
-  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-  if (length < EMPTY_LOG_LENGTH) {
-    std::puts("Log: OK");
-    return;
-  }
-  std::vector<char> text(length);
-  GLsizei written = 0;
-  glGetShaderInfoLog(shader, length, &written, text.data());
-  std::printf("\nDEBUG printShaderInfoLog:\n%s\n", text.data());
+  printInfoLog(shader, glGetShaderiv, glGetShaderInfoLog, "Log: OK", "printShaderInfoLog");
 }
 
 void printProgramInfoLog(GLuint program) {
-  GLint length = 0;
-  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-  if (length < EMPTY_LOG_LENGTH) {
-    std::puts("Info Log: OK");
-    return;
-  }
-  std::vector<char> text(length);
-  GLsizei written = 0;
-  glGetProgramInfoLog(program, length, &written, text.data());
-  std::printf("\nDEBUG printProgramInfoLog:\n%s\n", text.data());
+  printInfoLog(program, glGetProgramiv, glGetProgramInfoLog, "Info Log: OK", "printProgramInfoLog");
 }
 
 GlTexture loadTextureFile(const std::string& fileName) {
