@@ -1,4 +1,5 @@
-#include "RecordingFont.h"
+#include "tests/zrgl/gui/RecordingFont.h"
+#include "tests/zrgl/gui/Undrawn.h"
 
 #include "zrgl/gui/DecimalBinding.h"
 #include "zrgl/gui/EditDecimal.h"
@@ -15,11 +16,7 @@
 namespace zrGUI {
 namespace {
 
-class TestSlider : public Slider {
-public:
-  using Slider::Slider;
-  void drawAt(int /*x*/, int /*y*/) override {}
-};
+using TestSlider = testing::Undrawn<Slider>;
 
 // The user's side of a number field: click it, replace its text, press Enter.
 void retype(EditDecimal& field, const std::string& keys) {

@@ -1,4 +1,4 @@
-#include "RecordingFont.h"
+#include "tests/zrgl/gui/RecordingFont.h"
 
 #include "zrgl/gui/Container.h"
 #include "zrgl/gui/EditDecimal.h"

@@ -1,4 +1,5 @@
-#include "RecordingFont.h"
+#include "tests/zrgl/gui/RecordingFont.h"
+#include "tests/zrgl/gui/Undrawn.h"
 
 #include "zrgl/gui/CheckBox.h"
 #include "zrgl/gui/RadioBox.h"
@@ -12,11 +13,7 @@
 namespace zrGUI {
 namespace {
 
-class TestSlider : public Slider {
-public:
-  using Slider::Slider;
-  void drawAt(int /*x*/, int /*y*/) override {}
-};
+using TestSlider = testing::Undrawn<Slider>;
 
 class TestCheckBox : public CheckBox {
 public:
