@@ -4,8 +4,11 @@
 # ImageFixtureTest.cpp computes again. Run from this folder; the results
 # are committed, so the tests need neither program.
 set -euo pipefail
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
 
-python3 - <<'PY'
+WORK="$work" python3 - <<'PY'
+import os
 from PIL import Image
 
 # Sixteen colours, so that the pattern fits a 4-bit palette.
@@ -46,12 +49,12 @@ picture("L", 7, 4).save("pil-grey-rle-7x4.tga", compression="tga_rle")
 picture("P", 5, 3).save("pil-indexed-5x3.tga")
 picture("P", 7, 4).save("pil-indexed-rle-7x4.tga", compression="tga_rle")
 # ImageMagick starts from these two.
-picture("RGB", 5, 3).save("/tmp/talvoro-rgb-5x3.png")
-picture("P", 7, 4).convert("RGB").save("/tmp/talvoro-indexed-7x4.png")
+picture("RGB", 5, 3).save(os.path.join(os.environ["WORK"], "rgb-5x3.png"))
+picture("P", 7, 4).convert("RGB").save(os.path.join(os.environ["WORK"], "indexed-7x4.png"))
 PY
 
-rgb=/tmp/talvoro-rgb-5x3.png
-indexed=/tmp/talvoro-indexed-7x4.png
+rgb="$work/rgb-5x3.png"
+indexed="$work/indexed-7x4.png"
 convert "$rgb" im-rgb-5x3.bmp
 convert "$rgb" BMP3:im-rgb-bmp3-5x3.bmp
 convert "$indexed" -type Palette -colors 16 BMP3:im-indexed4-7x4.bmp
@@ -61,4 +64,3 @@ convert "$indexed" -type Palette im-indexed-7x4.pcx
 # rows as stored bottom-up, so every reader shows its Targas upside down.
 convert "$rgb" -orient TopLeft im-rgb-top-5x3.tga
 convert "$indexed" -orient TopLeft -compress RLE im-rgb-rle-7x4.tga
-rm -f "$rgb" "$indexed"
