@@ -21,14 +21,21 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-if ! command -v apt-get >/dev/null; then
-  echo "Talvoro needs these Debian 12 packages (or their equivalents):" >&2
+needs() {
+  echo "Talvoro needs these Debian 12 packages (or their equivalents)$1:" >&2
   printf '  %s\n' "${missing[@]}" >&2
   exit 1
-fi
+}
+command -v apt-get >/dev/null || needs ""
 
+# sudo drops the environment, so the frontend is set through env; on a new
+# machine a first-boot upgrade may hold the dpkg lock for a while.
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || needs "; install them as root"
+  sudo=(sudo)
+fi
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
