@@ -222,10 +222,17 @@ TEST_F(DataFile, AFailedLoadChangesNothing) {
   const auto conditions = data.conditions;
   write("bad.dat", "N = 7\nforce = 3\nconditions = [ 1, 2, 3 ");
   write("inconsistent.dat", "N = 7\nforce = 3\nperiod = -1\n");
-  for (const auto& [name, code] :
-       {std::pair{"bad.dat", 2}, {"inconsistent.dat", 3}, {"missing.dat", 1}, {"", 1}}) {
+  for (const auto& [name, code] : {std::pair{"bad.dat", 2},
+                                   {"inconsistent.dat", 3},
+                                   {"missing.dat", 1},
+                                   {"", 1},
+                                   {"/dev/zero", 1}}) {
+    // The empty name stands for the test's folder.
+    const std::string file = name == std::string() ? folder.string()
+                             : name[0] == '/'      ? std::string(name)
+                                                   : path(name);
     try {
-      data.fileLoadData(name == std::string() ? folder.string() : path(name));
+      data.fileLoadData(file);
       ADD_FAILURE() << name;
     } catch (int thrown) {
       EXPECT_EQ(thrown, code) << name;
