@@ -2,7 +2,6 @@
 
 #include "app/MainOpenGL.h"
 #include "app/modes/MenuStyle.h"
-#include "engine/NBodyData.h"
 #include "zrgl/Drawing.h"
 #include "zrgl/zrglOrthoCam.h"
 
@@ -12,13 +11,11 @@ using menu_style::setColor;
 
 namespace {
 
-constexpr int fieldHeight = 13;
 constexpr int charWidth = 9; // of the raster font, with its advance
 constexpr float viewBoxSaturation = 0.8f;
 constexpr float curveSaturation = 0.5f;
 constexpr float curveValue = 0.75f;
 constexpr menu_style::Rgba viewBoxBackground{0.0f, 0.0f, 0.0f, 0.4f};
-constexpr menu_style::Rgba transparent{0.0f, 0.0f, 0.0f, 0.0f};
 
 template <typename Widget> std::unique_ptr<Widget> control(std::unique_ptr<Widget> widget) {
   setColor(widget->background, menu_style::controlColor);
@@ -53,14 +50,13 @@ void MainMenu::createComponents() {
 }
 
 void MainMenu::createModeGroup() {
-  const bool selected[] = {true, false, false};
-  const char* texts[] = {"Sketch", "Minimize action", "Find conditions"};
-  for (int mode = 0; mode < 3; ++mode) {
-    modeBoxes.push_back(
-        control(std::make_unique<zrGUI::OGLCheckBox>(texts[mode], &font, selected[mode])));
+  // Option 0, the sketch, starts selected.
+  for (const char* text : {"Sketch", "Minimize action", "Find conditions"}) {
+    const bool first = modeBoxes.empty();
+    modeBoxes.push_back(control(std::make_unique<zrGUI::OGLCheckBox>(text, &font, first)));
   }
   modeRadioBox = std::make_unique<zrGUI::OGLAutoRadioBox>(modeBoxes[0].get());
-  setColor(modeRadioBox->background, transparent);
+  setColor(modeRadioBox->background, menu_style::noFill); // inside its own outline
   modePanel = panel(menu_style::boxColor);
   helpLabel = std::make_unique<zrGUI::LineLabel>("F1 - help screen", &font);
   quitButton = control(std::make_unique<zrGUI::OGLLineLabel>("Quit", &font));
@@ -116,7 +112,7 @@ void MainMenu::layoutComponents() {
   for (auto& box : viewBoxes) viewPanel->add(box.get());
   setFlowLayout(*viewPanel, gap, border, false);
   fileNameEdit->setMinWidth(fileNameWidth * charWidth);
-  fileNameEdit->setMinHeight(fieldHeight);
+  fileNameEdit->setMinHeight(menu_style::fieldHeight);
   menu_style::addChildren(*fileNamePanel, {fileNameLabel.get(), fileNameEdit.get()});
   setFlowLayout(*fileNamePanel, menu_style::rowGap, 0, true);
   menu_style::addChildren(*fileButtonsPanel,

@@ -16,15 +16,15 @@ namespace {
 constexpr double axesDepth = -0.1;
 constexpr double firstViewDepth = -0.04;
 constexpr double viewDepthStep = 0.01;
-constexpr float axesSquareGrey = 0.8f;
+constexpr float squareColour[3] = {0.8f, 0.8f, 0.8f};
+constexpr float xAxisColour[3] = {0.8f, 0.6f, 0.6f};
+constexpr float yAxisColour[3] = {0.6f, 0.8f, 0.6f};
 constexpr double arrowHeadAt = 0.95;
 constexpr int minSketchPoints = 3;
 // Initial bodies keep their size on screen: a fraction of the camera size.
 constexpr double bodyRadiusOfCamera = 0.025;
 constexpr int bodySegments = 16;
 constexpr std::size_t valuesPerBody = 4;
-
-void setColor(const float (&rgb)[3]) { glColor3f(rgb[0], rgb[1], rgb[2]); }
 
 } // namespace
 
@@ -59,7 +59,7 @@ void MainOpenGL::draw() {
 
 void MainOpenGL::drawAxes() {
   glTranslated(0.0, 0.0, axesDepth);
-  glColor3f(axesSquareGrey, axesSquareGrey, axesSquareGrey);
+  glColor3fv(squareColour);
   glBegin(GL_LINES);
   glVertex2d(-1.0, -1.0);
   glVertex2d(-1.0, 1.0);
@@ -70,9 +70,9 @@ void MainOpenGL::drawAxes() {
   glVertex2d(1.0, -1.0);
   glVertex2d(-1.0, -1.0);
   glEnd();
-  glColor3f(0.8f, 0.6f, 0.6f);
+  glColor3fv(xAxisColour);
   drawArrow(-1.0, 0.0, 0.0, 1.0, 0.0, 0.0, quadric.get(), arrowHeadAt);
-  glColor3f(0.6f, 0.8f, 0.6f);
+  glColor3fv(yAxisColour);
   drawArrow(0.0, -1.0, 0.0, 0.0, 1.0, 0.0, quadric.get(), arrowHeadAt);
   glTranslated(0.0, 0.0, -axesDepth);
 }
@@ -83,22 +83,22 @@ void MainOpenGL::drawCurves() {
   const auto ticked = [this](int view) { return menu->viewBoxes[view]->checked; };
   if (data->curveReady && std::min(data->curve_x.size(), data->curve_y.size()) >= minSketchPoints &&
       ticked(MainMenu::SKETCH_VIEW)) {
-    setColor(menu->curveColors[MainMenu::SKETCH_VIEW]);
+    glColor3fv(menu->curveColors[MainMenu::SKETCH_VIEW]);
     drawPolyline(data->curve_x, data->curve_y);
   }
   glTranslated(0.0, 0.0, viewDepthStep);
   if (!data->approxX.empty() && ticked(MainMenu::FOURIER_VIEW)) {
-    setColor(menu->curveColors[MainMenu::FOURIER_VIEW]);
+    glColor3fv(menu->curveColors[MainMenu::FOURIER_VIEW]);
     drawPolyline(data->approxX, data->approxY);
   }
   glTranslated(0.0, 0.0, viewDepthStep);
   if (!data->minCurveX.empty() && ticked(MainMenu::MINIMIZED_VIEW)) {
-    setColor(menu->curveColors[MainMenu::MINIMIZED_VIEW]);
+    glColor3fv(menu->curveColors[MainMenu::MINIMIZED_VIEW]);
     drawPolyline(data->minCurveX, data->minCurveY);
   }
   glTranslated(0.0, 0.0, viewDepthStep);
   if ((data->simPointCount() > 0 || !data->conditions.empty()) && ticked(MainMenu::SOLUTION_VIEW)) {
-    setColor(menu->curveColors[MainMenu::SOLUTION_VIEW]);
+    glColor3fv(menu->curveColors[MainMenu::SOLUTION_VIEW]);
     if (data->conditions.empty() || data->simMatchesConditions()) {
       glPushMatrix();
       drawTrajectory();

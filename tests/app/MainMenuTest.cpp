@@ -116,4 +116,22 @@ TEST_F(MainMenuTest, SaveAndLoadReportInTheStatusLine) {
   EXPECT_EQ(app->menu->statusLabel->x, 3); // the line keeps its place
 }
 
+// Conditions for more bodies than the engine integrates: the load must not
+// end the program.
+TEST_F(MainMenuTest, ALoadBeyondTheEnginesCeilingsDoesNotEndTheProgram) {
+  std::ofstream file("many.txt");
+  file << "N = 100\nconditions = [";
+  for (int i = 0; i < 400; ++i) file << (i ? ", " : " ") << i;
+  file << " ]\n";
+  file.close();
+  app->menu->fileNameEdit->setText("many.txt");
+  ctrl(SDLK_l);
+  EXPECT_NE(logText().find("|ERROR|"), std::string::npos) << logText();
+  frame();
+  ctrl(SDLK_3);
+  frame();
+  frame();
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 } // namespace

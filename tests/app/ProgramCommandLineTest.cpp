@@ -31,7 +31,9 @@ struct Case {
 class ProgramCommandLine : public testing::Test {
 protected:
   void SetUp() override {
-    folder = std::filesystem::current_path() / "command_line_run";
+    // One folder per test: ctest may run them at the same time.
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::current_path() / "command_line_runs" / test->name();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "log.txt") << "left from an earlier run\n";
