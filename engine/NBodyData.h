@@ -5,6 +5,10 @@
 // that the screens share. Screens bind fields directly; the operations below
 // do the engine's work. The minimiser points into the record, so a record is
 // never copied or moved.
+//
+// Work beyond the ceilings of engine/EngineLimits.h, and a minimisation step
+// at a force that is not positive, are refused with std::runtime_error before
+// anything changes; a failed Newton step is handled inside condNextStep.
 
 #include "engine/ConditionsEquations.h"
 #include "engine/FourierActionMinimizer.h"
