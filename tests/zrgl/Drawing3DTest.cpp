@@ -2,37 +2,25 @@
 #include "zrgl/GlHandles.h"
 
 #include "tests/zrgl/support/Feedback.h"
-#include "tests/zrgl/support/TestWindow.h"
+#include "tests/zrgl/support/WindowSuite.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <memory>
 
 namespace {
 
 constexpr int side = 200;
 
 // Scene units are pixels about the window's centre, y up, z in [-100, 100].
-class Drawing3DTest : public ::testing::Test {
+class Drawing3DTest : public WindowSuite<side, side> {
 protected:
-  static void SetUpTestSuite() { window = std::make_unique<TestWindow>(side, side); }
-  static void TearDownTestSuite() { window.reset(); }
   void SetUp() override {
-    glViewport(0, 0, side, side);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-100, 100, -100, 100, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    beginSceneFrame(side, side, -100, 100, -100, 100, 100, white);
     quadric = makeQuadric();
   }
-  void TearDown() override { EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)); }
 
-  static inline std::unique_ptr<TestWindow> window;
   GluQuadric quadric;
 };
 
@@ -45,7 +33,7 @@ std::array<GLfloat, 4> currentColour() {
 TEST_F(Drawing3DTest, SphereIsDrawnWhereAskedAndLeavesItsColour) {
   drawSphere(40, -30, 0, 1, 0, 0, 1, 10, quadric.get());
   EXPECT_EQ(currentColour(), (std::array<GLfloat, 4>{1, 0, 0, 1}));
-  const Pixels px = Pixels::read(side, side);
+  const Pixels px = read();
   EXPECT_EQ(px.at(140, 130), (Rgb{255, 0, 0})) << "the centre, at window row 100 + 30";
   EXPECT_EQ(px.countNot(white), px.countNot(white, 129, 119, 151, 141));
   GLint depth = 0;
@@ -62,7 +50,7 @@ TEST_F(Drawing3DTest, AxesAreRedGreenBlueAndLeaveTheirStates) {
   EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
   EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
   EXPECT_EQ(currentColour(), (std::array<GLfloat, 4>{0, 0, 1, 1}));
-  const Pixels px = Pixels::read(side, side);
+  const Pixels px = read();
   EXPECT_EQ(px.at(175, 100), (Rgb{255, 0, 0})) << "the x arrow's head";
   EXPECT_EQ(px.at(100, 25), (Rgb{0, 255, 0})) << "the y arrow's head";
 }
@@ -109,7 +97,7 @@ TEST_F(Drawing3DTest, GlowFadesToTransparentBlack) {
   drawGlow(0, 0, 50, 24, 1, 0, 0, 1);
   glDisable(GL_BLEND);
   EXPECT_EQ(currentColour(), (std::array<GLfloat, 4>{0, 0, 0, 0}));
-  const Pixels px = Pixels::read(side, side);
+  const Pixels px = read();
   EXPECT_GT(px.at(100, 100)[0], 250);
   EXPECT_LT(px.at(100, 100)[1], 10) << "red at the centre";
   EXPECT_GT(px.at(147, 100)[1], 200) << "almost the white scene at the rim";

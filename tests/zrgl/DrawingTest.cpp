@@ -2,12 +2,11 @@
 #include "zrgl/GlHandles.h"
 
 #include "tests/zrgl/support/Feedback.h"
-#include "tests/zrgl/support/TestWindow.h"
+#include "tests/zrgl/support/WindowSuite.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 namespace {
@@ -16,28 +15,15 @@ constexpr int side = 200;
 
 // Scene units are window pixels with y up; z in [-100, 100] maps to the
 // window depth (1 - z / 100) / 2.
-class DrawingTest : public ::testing::Test {
+class DrawingTest : public WindowSuite<side, side> {
 protected:
-  static void SetUpTestSuite() { window = std::make_unique<TestWindow>(side, side); }
-  static void TearDownTestSuite() { window.reset(); }
-
   void SetUp() override {
-    glViewport(0, 0, side, side);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, side, 0, side, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    beginSceneFrame(side, side, 0, side, 0, side, 100, white);
     glDisable(GL_DEPTH_TEST);
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     glColor3f(0, 0, 0);
     quadric = makeQuadric();
     ASSERT_TRUE(quadric);
   }
-  void TearDown() override { EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)); }
-
-  static inline std::unique_ptr<TestWindow> window;
   GluQuadric quadric;
 };
 
@@ -105,7 +91,7 @@ TEST_F(DrawingTest, ArrowOfZeroLengthDrawsNothingAndLeavesTheMatrix) {
 
 TEST_F(DrawingTest, ArrowPixelsEndAtTheTip) {
   drawArrow(100, 20, 0, 100, 180, 0, quadric.get(), 0.75);
-  const Pixels px = Pixels::read(side, side);
+  const Pixels px = read();
   // Window rows count down from the top: scene y 180 is row 20.
   EXPECT_EQ(px.countNot(white, 0, 0, side - 1, 17), 0) << "nothing beyond the tip";
   EXPECT_GT(px.countNot(white, 95, 22, 105, 30), 0) << "the cone just below the tip";
@@ -158,7 +144,7 @@ TEST_F(DrawingTest, CrossAndCirclePixels) {
   drawCross(30);
   drawCircle(60, 16);
   glLoadIdentity();
-  const Pixels px = Pixels::read(side, side);
+  const Pixels px = read();
   EXPECT_GT(px.countNot(white, 99, 71, 100, 129), 55) << "vertical bar";
   EXPECT_GT(px.countNot(white, 71, 99, 129, 100), 55) << "horizontal bar";
   EXPECT_EQ(px.countNot(white, 0, 0, 35, 35), 0);

@@ -1,6 +1,6 @@
 #include "zrgl/zrGamePart.h"
 
-#include "tests/zrgl/support/TestWindow.h"
+#include "tests/zrgl/support/WindowSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -52,15 +51,16 @@ private:
 
 // One real window for the whole suite: the loop polls its events and reads
 // its OpenGL error flag. Standard output is captured to see the loop's lines.
-class GameLoopTest : public ::testing::Test {
+class GameLoopTest : public WindowSuite<64, 64> {
 protected:
-  static void SetUpTestSuite() { window = std::make_unique<TestWindow>(64, 64); }
-  static void TearDownTestSuite() { window.reset(); }
   void SetUp() override {
     Logger::levelMask = 31;
     saved = std::cout.rdbuf(out.rdbuf());
   }
-  void TearDown() override { std::cout.rdbuf(saved); }
+  void TearDown() override {
+    std::cout.rdbuf(saved);
+    WindowSuite::TearDown();
+  }
 
   int count(const std::string& text) const {
     int n = 0;
@@ -69,7 +69,6 @@ protected:
     return n;
   }
 
-  static inline std::unique_ptr<TestWindow> window;
   std::ostringstream out;
   std::streambuf* saved = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "zrgl/GlExtensions.h"
 #include "zrgl/zrglOrthoCam.h"
 
-#include "tests/zrgl/support/TestWindow.h"
+#include "tests/zrgl/support/WindowSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -88,12 +88,7 @@ TEST(WindowFailure, ProbeOpensAWindowWhereThereIsADisplay) {
   EXPECT_EQ(countLines(run.log, "INFO|zrGamePart::OGLInit| OpenGLVersion: "), 1);
 }
 
-class WindowTest : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() { window = std::make_unique<TestWindow>(800, 600); }
-  static void TearDownTestSuite() { window.reset(); }
-  static inline std::unique_ptr<TestWindow> window;
-};
+using WindowTest = WindowSuite<800, 600>;
 
 TEST_F(WindowTest, WindowHasTheRequestedSizeAndBuffers) {
   ASSERT_NE(window->screen, nullptr);

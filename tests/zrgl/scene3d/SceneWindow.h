@@ -5,13 +5,12 @@
 
 #include "zrgl/scene3d/GlName.h"
 // GlName.h brings the OpenGL header that must come before the others.
-#include "tests/zrgl/support/TestWindow.h"
+#include "tests/zrgl/support/WindowSuite.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,35 +44,23 @@ private:
   std::filesystem::path folder;
 };
 
-class SceneWindowTest : public testing::Test {
+class SceneWindowTest : public WindowSuite<SIDE, SIDE> {
 protected:
-  static void SetUpTestSuite() { window = std::make_unique<TestWindow>(SIDE, SIDE); }
-  static void TearDownTestSuite() { window.reset(); }
-
   // Clears to black with depth test off; scene (x, y) is pixel (x, SIDE - 1 - y).
   void SetUp() override {
     workingFolder.emplace();
-    glViewport(0, 0, SIDE, SIDE);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, SIDE, 0, SIDE, -300, 300);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    beginSceneFrame(SIDE, SIDE, 0, SIDE, 0, SIDE, 300, black);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   void TearDown() override {
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    WindowSuite::TearDown();
     workingFolder.reset();
   }
 
-  static Pixels read() { return Pixels::read(SIDE, SIDE); }
   // Scene pixel (x, y), y up.
   static Rgb at(const Pixels& p, int x, int y) { return p.at(x, SIDE - 1 - y); }
 
-  static inline std::unique_ptr<TestWindow> window;
   std::optional<WorkingFolder> workingFolder;
 };
 

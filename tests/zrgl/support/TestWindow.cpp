@@ -34,12 +34,17 @@ void Pixels::savePpm(const std::string& path) const {
 }
 
 void beginPixelFrame(int width, int height, Rgb colour) {
+  beginSceneFrame(width, height, 0, width, height, 0, 1, colour);
+}
+
+void beginSceneFrame(int width, int height, double left, double right, double bottom, double top,
+                     double depth, Rgb colour) {
   glViewport(0, 0, width, height);
   glClearColor(colour[0] / 255.0f, colour[1] / 255.0f, colour[2] / 255.0f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glOrtho(0, width, height, 0, -1, 1);
+  glOrtho(left, right, bottom, top, -depth, depth);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 }

@@ -44,5 +44,11 @@ public:
 // growing downwards and (0, 0) the top-left corner, as the GUI's pass has.
 void beginPixelFrame(int width, int height, Rgb colour);
 
+// Clears to `colour` and projects the box [left, right] x [bottom, top] x
+// [-depth, depth] onto the whole window, with the model-view matrix the
+// identity.
+void beginSceneFrame(int width, int height, double left, double right, double bottom, double top,
+                     double depth, Rgb colour);
+
 constexpr Rgb white{255, 255, 255};
 constexpr Rgb black{0, 0, 0};
