@@ -62,9 +62,10 @@ double numberAfter(const std::string& line, const std::string& key) {
   return std::strtod(line.c_str() + at + key.size(), nullptr);
 }
 
-class Session {
+class ProgramRun {
 public:
-  explicit Session(const std::filesystem::path& folder, const std::vector<std::string>& args = {})
+  explicit ProgramRun(const std::filesystem::path& folder,
+                      const std::vector<std::string>& args = {})
       : folder(folder), program(TALVORO_BINARY, args, folder), log(folder / "log.txt") {
     expectLine("OpenGLVersion: ", startTimeout);
     xdo::waitForWindow("TALVORO");
@@ -138,29 +139,29 @@ void expectNoError(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) EXPECT_EQ(line.find("|ERROR|"), std::string::npos) << line;
 }
 
-TEST(UserSession, EightIsMinimisedRefinedSavedAndLoadedAgain) {
-  const auto folder = freshFolder("user_session");
+TEST(UserRun, EightIsMinimisedRefinedSavedAndLoadedAgain) {
+  const auto folder = freshFolder("user_run");
   {
-    Session session(folder);
+    ProgramRun run(folder);
     xdo::drag(eightPath());
     xdo::click(eightPath().back().first, eightPath().back().second, 3); // ends the drawing
     xdo::key("ctrl+2");
     xdo::key("ctrl+r");
-    session.waitForLoopToStop("FourierActionMinimizer::nextStep", "delta(A)=", minimizationStop);
+    run.waitForLoopToStop("FourierActionMinimizer::nextStep", "delta(A)=", minimizationStop);
     xdo::key("ctrl+3");
     xdo::key("ctrl+r");
-    session.waitForLoopToStop("condNextStep", " err=", newtonStop);
+    run.waitForLoopToStop("condNextStep", " err=", newtonStop);
     xdo::click(fileFieldX, fileFieldY);
     xdo::type("eight.txt");
     xdo::click(saveButtonX, saveButtonY);
-    session.expectLine("Data saved to file: \"eight.txt\"", actionTimeout);
+    run.expectLine("Data saved to file: \"eight.txt\"", actionTimeout);
     xdo::key("F12");
     const std::string shot =
-        session.expectLine("Saving screenshot to file: \"eight.txt.", actionTimeout);
+        run.expectLine("Saving screenshot to file: \"eight.txt.", actionTimeout);
     EXPECT_NE(shot.find("successful"), std::string::npos) << shot;
     xdo::key("ctrl+q");
-    EXPECT_EQ(session.program.wait(actionTimeout), 0);
-    const auto lines = session.log.lines();
+    EXPECT_EQ(run.program.wait(actionTimeout), 0);
+    const auto lines = run.log.lines();
     expectNoError(lines);
     const std::string action = lastLineWith(lines, "Action(q)=");
     EXPECT_NEAR(numberAfter(action, "Action(q)="), eightAction, actionTolerance) << action;
@@ -175,26 +176,26 @@ TEST(UserSession, EightIsMinimisedRefinedSavedAndLoadedAgain) {
   std::cout << "closure of the saved conditions under GSL: " << closure << "\n";
   EXPECT_LT(closure, closureTolerance);
   {
-    Session session(folder);
+    ProgramRun run(folder);
     xdo::click(fileFieldX, fileFieldY);
     xdo::type("eight.txt");
     xdo::key("ctrl+l");
-    session.expectLine("Data loaded from file: \"eight.txt\"", actionTimeout);
+    run.expectLine("Data loaded from file: \"eight.txt\"", actionTimeout);
     xdo::key("ctrl+q");
-    EXPECT_EQ(session.program.wait(actionTimeout), 0);
-    expectNoError(session.log.lines());
+    EXPECT_EQ(run.program.wait(actionTimeout), 0);
+    expectNoError(run.log.lines());
   }
 }
 
-TEST(UserSession, SizeOptionsGiveTheWindow) {
+TEST(UserRun, SizeOptionsGiveTheWindow) {
   const auto folder = freshFolder("window_size");
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "800x600"}, {{"-s", "1024x768"}, "1024x768"}, {{"-s", "1000"}, "1000x1000"}};
   for (const auto& [args, size] : cases) {
-    Session session(folder, args);
+    ProgramRun run(folder, args);
     EXPECT_EQ(xdo::windowSize("TALVORO"), size);
     xdo::key("ctrl+q");
-    EXPECT_EQ(session.program.wait(actionTimeout), 0);
+    EXPECT_EQ(run.program.wait(actionTimeout), 0);
   }
 }
 
