@@ -84,6 +84,4 @@ private:
   void drawCurves();
   void drawInitialBodies();
   void drawTrajectory();
-
-  static constexpr double initialCameraSize = zrglOrthoCam::initialSize;
 };

@@ -84,4 +84,20 @@ TEST_F(Frame, HelpScreensHoldTheirLinesAtTheRightEdge) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+TEST_F(Frame, TearsDownTheModesFromTheLast) {
+  const int mask = Logger::levelMask;
+  Logger::levelMask |= Logger::DEBUG;
+  app.reset();
+  Logger::levelMask = mask;
+  const std::string text = logText();
+  const std::size_t application = text.find("MainOpenGL::destructor| destroing...");
+  const std::size_t find = text.find("FindCondPart::destructor|");
+  const std::size_t minimize = text.find("MinimizeCurvePart::destructor|");
+  const std::size_t sketch = text.find("InputCurvePart::destructor|");
+  ASSERT_NE(sketch, std::string::npos) << text;
+  EXPECT_LT(application, find);
+  EXPECT_LT(find, minimize);
+  EXPECT_LT(minimize, sketch);
+}
+
 } // namespace
