@@ -9,6 +9,7 @@ namespace {
 
 // SDL drops a key that repeats within a few milliseconds.
 constexpr const char* keyDelay = "--delay 30";
+constexpr int windowTimeoutSeconds = 120;
 // Lets the program read each motion as its own event.
 constexpr const char* motionPause = "sleep 0.01";
 
@@ -29,9 +30,11 @@ void moveTo(std::ostream& script, int x, int y) {
 namespace xdo {
 
 void waitForWindow(const std::string& name) {
-  std::ostringstream script;
-  script << "search --sync --onlyvisible --name '" << name << "' >/dev/null";
-  run(script.str());
+  // A window that never comes would keep xdotool waiting for ever.
+  std::ostringstream command;
+  command << "timeout " << windowTimeoutSeconds << " xdotool search --sync --onlyvisible --name '"
+          << name << "' >/dev/null";
+  if (std::system(command.str().c_str()) != 0) throw std::runtime_error("no window " + name);
 }
 
 std::string windowSize(const std::string& name) {
