@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <utility>
 
 namespace ode::dynsys {
 
@@ -208,10 +210,29 @@ void BasicCnTaylor<map::DCnMap>::buildRows() {
     }
     rowStart.push_back(static_cast<int>(termVariable.size()));
   }
+  pairRows();
   solution.assign(static_cast<std::size_t>(order + 1) * d, 0.0);
   variation.assign(static_cast<std::size_t>(order + 1) * d * d, 0.0);
   for (int i = 0; i < d; ++i) variation[static_cast<std::size_t>(i) * d + i] = 1.0; // V_0 = I
   fieldTerms.assign(static_cast<std::size_t>(order) * termVariable.size(), 0.0);
+}
+
+// Rows whose terms are the same variables, constant in the same places, are
+// summed two at a time; a row without a twin goes alone.
+void BasicCnTaylor<map::DCnMap>::pairRows() {
+  std::map<std::vector<int>, int> waiting; // pattern -> row without a twin yet
+  for (int i = 0; i < dimension_; ++i) {
+    std::vector<int> pattern;
+    for (int t = rowStart[i]; t < rowStart[i + 1]; ++t) {
+      pattern.push_back(termVariable[t]);
+      pattern.push_back(termConstant[t]);
+    }
+    const auto [entry, alone] = waiting.try_emplace(pattern, i);
+    if (alone) continue;
+    rowPairs.emplace_back(entry->second, i);
+    waiting.erase(entry);
+  }
+  for (const auto& [pattern, i] : waiting) rowPairs.emplace_back(i, -1);
 }
 
 vectalg::DVector BasicCnTaylor<map::DCnMap>::fastStep(const vectalg::DVector& x) {
@@ -257,46 +278,59 @@ vectalg::DVector BasicCnTaylor<map::DCnMap>::fastStep(const vectalg::DVector& x,
   return r;
 }
 
-// V_(c+1) = (1/(c+1)) · sum over m = 0 .. c of F_m · V_(c-m), row by row,
-// a block of columns at a time with the block's sums held in registers. The
-// m = c term multiplies V_0 = I and adds F_c at column r alone; a term whose
+// V_(c+1) = (1/(c+1)) · sum over m = 0 .. c of F_m · V_(c-m), two rows of
+// one pattern at a time (so that each row of V read serves both) and a block
+// of columns at a time with the block's sums held in registers. The m = c
+// term multiplies V_0 = I and adds F_c at column r alone; a term whose
 // derivative graph is a constant has F_m = 0 for every m > 0.
 void BasicCnTaylor<map::DCnMap>::variationalCoefficient(int c) {
   const int d = dimension_;
   const std::size_t square = static_cast<std::size_t>(d) * d;
   double* out = &variation[(c + 1) * square];
+  for (const auto& [i0, i1] : rowPairs) {
+    const int second = i1 < 0 ? i0 : i1;
+    double* row0 = out + static_cast<std::size_t>(i0) * d;
+    double* row1 = out + static_cast<std::size_t>(second) * d;
+    const Pair pair{row0, row1, rowStart[i0], rowStart[second], rowStart[i0 + 1] - rowStart[i0]};
+    int j0 = 0;
+    for (; j0 + columnBlock <= d; j0 += columnBlock) sumBlock<columnBlock>(pair, c, j0);
+    for (; j0 + smallBlock <= d; j0 += smallBlock) sumBlock<smallBlock>(pair, c, j0);
+    for (; j0 < d; ++j0) sumBlock<1>(pair, c, j0);
+  }
   const double divisor = c + 1;
   for (int i = 0; i < d; ++i) {
     double* row = out + static_cast<std::size_t>(i) * d;
-    const int first = rowStart[i];
-    const int last = rowStart[i + 1];
-    int j0 = 0;
-    for (; j0 + columnBlock <= d; j0 += columnBlock) sumBlock<columnBlock>(row, c, first, last, j0);
-    for (; j0 + mediumBlock <= d; j0 += mediumBlock) sumBlock<mediumBlock>(row, c, first, last, j0);
-    for (; j0 + smallBlock <= d; j0 += smallBlock) sumBlock<smallBlock>(row, c, first, last, j0);
-    for (; j0 < d; ++j0) sumBlock<1>(row, c, first, last, j0);
-    for (int t = first; t < last; ++t)
+    for (int t = rowStart[i]; t < rowStart[i + 1]; ++t)
       if (!termConstant[t] || c == 0) row[termVariable[t]] += fieldTerms[t * order + c];
     for (int j = 0; j < d; ++j) row[j] /= divisor;
   }
 }
 
-template <int width>
-void BasicCnTaylor<map::DCnMap>::sumBlock(double* row, int c, int first, int last, int j0) {
+template <int width> void BasicCnTaylor<map::DCnMap>::sumBlock(const Pair& pair, int c, int j0) {
   const int d = dimension_;
   const std::size_t square = static_cast<std::size_t>(d) * d;
   const double* v = variation.data() + j0;
-  double acc[width] = {};
-  for (int t = first; t < last; ++t) {
-    const std::size_t r = static_cast<std::size_t>(termVariable[t]) * d;
-    const int top = termConstant[t] ? std::min(c, 1) : c;
+  double acc0[width] = {};
+  double acc1[width] = {};
+  for (int q = 0; q < pair.terms; ++q) {
+    const int t0 = pair.first0 + q;
+    const int t1 = pair.first1 + q;
+    const std::size_t r = static_cast<std::size_t>(termVariable[t0]) * d;
+    const int top = termConstant[t0] ? std::min(c, 1) : c;
     for (int m = 0; m < top; ++m) {
-      const double s = fieldTerms[t * order + m];
+      const double s0 = fieldTerms[t0 * order + m];
+      const double s1 = fieldTerms[t1 * order + m];
       const double* source = v + (c - m) * square + r;
-      for (int j = 0; j < width; ++j) acc[j] += s * source[j];
+      for (int j = 0; j < width; ++j) {
+        acc0[j] += s0 * source[j];
+        acc1[j] += s1 * source[j];
+      }
     }
   }
-  for (int j = 0; j < width; ++j) row[j0 + j] = acc[j];
+  for (int j = 0; j < width; ++j) {
+    pair.row0[j0 + j] = acc0[j];
+    pair.row1[j0 + j] = acc1[j];
+  }
 }
 
 } // namespace ode::dynsys

@@ -24,6 +24,7 @@
 #include "numerics/ode/vectalg/Matrix.h"
 #include "numerics/ode/vectalg/Vector.h"
 
+#include <utility>
 #include <vector>
 
 namespace ode::dynsys {
@@ -69,11 +70,21 @@ private:
   vectalg::DVector fastStep(const vectalg::DVector& x);
   vectalg::DVector fastStep(const vectalg::DVector& x, vectalg::DMatrix& D);
   void variationalCoefficient(int c);
-  template <int width> void sumBlock(double* row, int c, int first, int last, int j0);
-  // Columns summed at once, as many as keep the adds independent (the n-body
-  // dimension 4N is a multiple of smallBlock; other columns go one by one).
-  static constexpr int columnBlock = 16;
-  static constexpr int mediumBlock = 8;
+  // Two output rows with the same pattern of terms (both the same row when
+  // it has no twin) and where their terms start.
+  struct Pair {
+    double* row0;
+    double* row1;
+    int first0;
+    int first1;
+    int terms;
+  };
+  void pairRows();
+  template <int width> void sumBlock(const Pair& pair, int c, int j0);
+  // Columns summed at once: twice this many sums fit the registers (the
+  // n-body dimension 4N is a multiple of smallBlock; other columns go one by
+  // one).
+  static constexpr int columnBlock = 8;
   static constexpr int smallBlock = 4;
   void releaseAll(map::SeriesContainer& container);
 
@@ -95,6 +106,7 @@ private:
   // dfi/dx(termVariable[t]), whose graph is entry termEntry[t] of the map's
   // containers; valueEntry[i] is the entry of fi.
   std::vector<int> rowStart;
+  std::vector<std::pair<int, int>> rowPairs; // second -1: a row alone
   std::vector<int> termVariable;
   std::vector<int> termEntry;
   std::vector<int> valueEntry;

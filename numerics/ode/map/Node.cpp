@@ -109,6 +109,7 @@ void BinaryNode<double>::setOrder(int newOrder, double* values) {
   if (right != nullptr) right->setOrder(newOrder, values);
 }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names of classes.
 #define ODE_MAP_DEFINE_BINARY(Name, Kind, evaluateLeft, evaluateRight)                             \
   Name<double>::Name(int order, Node<double>* l, Node<double>* r)                                  \
       : BinaryNode(NodeKind::Kind, order, l, r) {}                                                 \
@@ -154,6 +155,7 @@ ODE_MAP_DEFINE_CONSTANT(MulConsParamNode, MulConsParam, false)
 ODE_MAP_DEFINE_CONSTANT(DivConsByParamNode, DivConsByParam, false)
 
 #undef ODE_MAP_DEFINE_CONSTANT
+// NOLINTEND(bugprone-macro-parentheses)
 
 Node<double>* operator*(Node<double>& a, Node<double>& b) {
   if (a.order != b.order)

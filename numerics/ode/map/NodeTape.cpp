@@ -129,7 +129,7 @@ double* NodeTape::emit(Step step, std::vector<Pending>& group) {
     if (const Step* inner = definition(u); inner != nullptr && inner->kind == NodeKind::MulCons)
       return emit({NodeKind::MulCons, nullptr, inner->u, nullptr, step.constant * inner->constant},
                   group);
-  if (kind == NodeKind::Mul) {
+  if (kind == NodeKind::Mul && v != nullptr) {
     if (uConstant) return emit({NodeKind::MulCons, nullptr, v, nullptr, u[0]}, group);
     if (isConstantSeries(v)) return emit({NodeKind::MulCons, nullptr, u, nullptr, v[0]}, group);
     for (const auto& [scaled, other] : {std::pair{u, v}, std::pair{v, u}}) {

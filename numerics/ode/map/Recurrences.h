@@ -8,6 +8,7 @@
 
 #include "numerics/ode/map/Node.h"
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -61,6 +62,7 @@ inline double power(double* w, const double* u, double r, int k) {
 }
 
 inline double quotient(const double* w, const double* u, const double* v, int k) {
+  assert(v != nullptr);
   if (v[0] == 0.0) throw std::runtime_error("function error: division by zero");
   double s = 0.0;
   for (int i = 0; i < k; ++i) s += w[i] * v[k - i];
@@ -98,6 +100,7 @@ inline double logarithm(const double* w, const double* u, int k) {
 
 // The pair (sin u, cos u) moves forward together: s' = c·u', c' = -s·u'.
 inline void sine(double* s, double* c, const double* u, int k) {
+  assert(c != nullptr);
   if (k == 0) {
     c[0] = std::cos(u[0]);
     s[0] = std::sin(u[0]);
@@ -108,6 +111,7 @@ inline void sine(double* s, double* c, const double* u, int k) {
 }
 
 inline void cosine(double* c, double* s, const double* u, int k) {
+  assert(s != nullptr);
   if (k == 0) {
     s[0] = std::sin(u[0]);
     c[0] = std::cos(u[0]);
@@ -118,6 +122,13 @@ inline void cosine(double* c, double* s, const double* u, int k) {
 }
 
 inline void compute(NodeKind kind, double* w, const double* u, double* v, double constant, int k) {
+  // Binary kinds have a right child, unary kinds none.
+  const bool binary = kind == NodeKind::Sum || kind == NodeKind::Dif || kind == NodeKind::Mul ||
+                      kind == NodeKind::Div || kind == NodeKind::Pow || kind == NodeKind::Sin ||
+                      kind == NodeKind::Cos || kind == NodeKind::MulParam ||
+                      kind == NodeKind::MulParamParam;
+  assert(!binary || v != nullptr);
+  if (binary && v == nullptr) return;
   switch (kind) {
   case NodeKind::Var:
   case NodeKind::Cons: return;
