@@ -14,9 +14,9 @@ namespace zrGUI {
 
 namespace {
 
-constexpr char POINT = '.';
-constexpr char EXPONENT = 'e';
-constexpr char MINUS = '-';
+constexpr char pointKey = '.';
+constexpr char exponentKey = 'e';
+constexpr char minusKey = '-';
 
 bool isDigit(int key) { return '0' <= key && key <= '9'; }
 
@@ -80,14 +80,14 @@ std::string EditDecimal::typed(int key) const {
     if (!text.empty()) text.pop_back();
   } else if (isDigit(key)) {
     text.push_back(static_cast<char>(key));
-  } else if (key == POINT) {
-    if (allowPoint && !holds(text, POINT)) text.push_back(POINT);
-  } else if (key == EXPONENT) {
-    if (allowExponent && !holds(text, EXPONENT)) text.push_back(EXPONENT);
-  } else if (key == MINUS) {
+  } else if (key == pointKey) {
+    if (allowPoint && !holds(text, pointKey)) text.push_back(pointKey);
+  } else if (key == exponentKey) {
+    if (allowExponent && !holds(text, exponentKey)) text.push_back(exponentKey);
+  } else if (key == minusKey) {
     const bool leading = allowMinus && text.empty();
-    const bool ofExponent = allowExponent && !text.empty() && text.back() == EXPONENT;
-    if (leading || ofExponent) text.push_back(MINUS);
+    const bool ofExponent = allowExponent && !text.empty() && text.back() == exponentKey;
+    if (leading || ofExponent) text.push_back(minusKey);
   }
   return text;
 }

@@ -10,11 +10,11 @@ namespace {
 // control codes and the key codes beyond one byte (Shift is 304, the arrows
 // 273 to 276) have none, and cutting them to a byte would type a stray
 // character (Shift would type "0").
-constexpr int FIRST_PRINTABLE = 32;
-constexpr int DELETE = 127;
-constexpr int LAST_BYTE = 255;
+constexpr int firstPrintable = 32;
+constexpr int deleteCode = 127;
+constexpr int lastByte = 255;
 
-bool hasCharacter(int key) { return FIRST_PRINTABLE <= key && key <= LAST_BYTE && key != DELETE; }
+bool hasCharacter(int key) { return firstPrintable <= key && key <= lastByte && key != deleteCode; }
 
 } // namespace
 

@@ -6,7 +6,7 @@ namespace zrGUI {
 
 namespace {
 // Empty pixels after every character, the last one included.
-constexpr int CHARACTER_SPACING = 1;
+constexpr int characterSpacing = 1;
 } // namespace
 
 LineLabel::LineLabel(const std::string& text, Font* font) : Label(font) { Label::setText(text); }
@@ -15,7 +15,7 @@ void LineLabel::drawAt(int px, int py) {
   int offset = 0;
   for (const auto& stamp : stamps()) {
     stamp->drawAt(px + offset, py);
-    offset += stamp->getWidth() + CHARACTER_SPACING;
+    offset += stamp->getWidth() + characterSpacing;
   }
 }
 
@@ -27,7 +27,7 @@ void LineLabel::updateSize() {
   width = 0;
   height = 0;
   for (const auto& stamp : stamps()) {
-    width += stamp->getWidth() + CHARACTER_SPACING;
+    width += stamp->getWidth() + characterSpacing;
     height = std::max(height, stamp->getHeight());
   }
 }

@@ -7,23 +7,24 @@
 #include "zrgl/image/ReadFile.h"
 #include "zrgl/image/RgbaImage.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
 namespace {
-constexpr std::uint16_t BMP_MAGIC = 0x4D42; // "BM"
-constexpr std::size_t DATA_OFFSET_FIELD = 10;
-constexpr std::size_t HEADER_START = 14;
-constexpr std::uint32_t CORE_HEADER_SIZE = 12; // the OS/2 form, 16-bit sizes, 3-byte palette
-constexpr std::uint32_t INFO_HEADER_SIZE = 40; // the Windows form and its longer versions
-constexpr std::uint32_t MAX_HEADER_SIZE = 124;
+constexpr std::uint16_t bmpMagic = 0x4D42; // "BM"
+constexpr std::size_t dataOffsetField = 10;
+constexpr std::size_t headerStart = 14;
+constexpr std::uint32_t coreHeaderSize = 12; // the OS/2 form, 16-bit sizes, 3-byte palette
+constexpr std::uint32_t infoHeaderSize = 40; // the Windows form and its longer versions
+constexpr std::uint32_t maxHeaderSize = 124;
 
 enum Compression : std::uint32_t { UNCOMPRESSED = 0, RLE8 = 1, RLE4 = 2 };
 
 // The worst cases of pixels per byte of data: a 1-bit row, and the RLE pair
 // (255, v); pictures whose escapes would skip more than that are refused.
-constexpr std::size_t MAX_PIXELS_PER_BYTE_PLAIN = 8;
-constexpr std::size_t MAX_PIXELS_PER_BYTE_RLE = 128;
+constexpr std::size_t maxPixelsPerBytePlain = 8;
+constexpr std::size_t maxPixelsPerByteRle = 128;
 
 struct BmpHeader {
   std::size_t dataOffset = 0;
@@ -39,18 +40,18 @@ struct BmpHeader {
 
 std::optional<BmpHeader> readHeader(ByteCursor& in) {
   BmpHeader h;
-  in.seek(DATA_OFFSET_FIELD);
+  in.seek(dataOffsetField);
   h.dataOffset = in.u32();
   std::uint32_t size = in.u32();
-  h.paletteOffset = HEADER_START + size;
-  if (size == CORE_HEADER_SIZE) {
+  h.paletteOffset = headerStart + size;
+  if (size == coreHeaderSize) {
     h.width = in.u16(), h.height = in.u16();
     in.skip(2); // planes
     h.bits = in.u16();
     h.paletteEntryBytes = 3;
     return h;
   }
-  if (size < INFO_HEADER_SIZE || size > MAX_HEADER_SIZE) return std::nullopt;
+  if (size < infoHeaderSize || size > maxHeaderSize) return std::nullopt;
   h.width = in.i32();
   std::int32_t height = in.i32();
   if (h.width <= 0 || height == 0 || height == INT_MIN) return std::nullopt;
@@ -86,7 +87,7 @@ std::vector<Rgba> readPalette(ByteCursor& in, const BmpHeader& h) {
   in.seek(h.paletteOffset);
   for (std::size_t i = 0; i < count; ++i) {
     auto e = in.take(h.paletteEntryBytes); // blue, green, red[, reserved]
-    palette.push_back({e[2], e[1], e[0], OPAQUE});
+    palette.push_back({e[2], e[1], e[0], opaque});
   }
   return palette;
 }
@@ -101,8 +102,8 @@ Rgba pixelAt(std::span<const std::uint8_t> row, int x, int bits, const std::vect
   case 1: return lookUp(palette, (row[x / 8] >> (7 - x % 8)) & 1);
   case 4: return lookUp(palette, x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
   case 8: return lookUp(palette, row[x]);
-  case 24: return {row[3 * x + 2], row[3 * x + 1], row[3 * x], OPAQUE};
-  default: return {row[4 * x + 2], row[4 * x + 1], row[4 * x], OPAQUE}; // 32: fourth byte unused
+  case 24: return {row[3 * x + 2], row[3 * x + 1], row[3 * x], opaque};
+  default: return {row[4 * x + 2], row[4 * x + 1], row[4 * x], opaque}; // 32: fourth byte unused
   }
 }
 
@@ -120,7 +121,7 @@ void decodeUncompressed(ByteCursor& in, const BmpHeader& h, const std::vector<Rg
 
 int decode(FileBytes file, PixelArray* pixels, int* width, int* height, bool topRowFirst) {
   ByteCursor in(file);
-  if (in.u16() != BMP_MAGIC) return IMAGE_FAILED;
+  if (in.u16() != bmpMagic) return IMAGE_FAILED;
   std::optional<BmpHeader> h = readHeader(in);
   if (!h || h->width <= 0 || h->height <= 0) return IMAGE_FAILED;
   if (width) *width = h->width;
@@ -131,10 +132,10 @@ int decode(FileBytes file, PixelArray* pixels, int* width, int* height, bool top
   std::vector<Rgba> palette = readPalette(in, *h);
   bool rle = h->compression != UNCOMPRESSED;
   // Pixels that RLE escapes skip take the first palette entry.
-  Rgba fill = palette.empty() ? Rgba{0, 0, 0, OPAQUE} : palette[0];
+  Rgba fill = palette.empty() ? Rgba{0, 0, 0, opaque} : palette[0];
   RgbaImage image(h->width, h->height, file.size(),
-                  rle ? MAX_PIXELS_PER_BYTE_RLE : MAX_PIXELS_PER_BYTE_PLAIN, !h->topDown,
-                  topRowFirst, fill);
+                  rle ? maxPixelsPerByteRle : maxPixelsPerBytePlain, !h->topDown, topRowFirst,
+                  fill);
   if (rle) {
     in.seek(h->dataOffset);
     decodeBmpRle(in, h->bits, palette, image);

@@ -4,8 +4,8 @@ namespace {
 // The second byte of a pair whose count is 0.
 enum Escape : std::uint8_t { END_OF_LINE = 0, END_OF_BITMAP = 1, DELTA = 2 };
 
-constexpr std::uint8_t HIGH_NIBBLE_SHIFT = 4;
-constexpr std::uint8_t LOW_NIBBLE = 0x0F;
+constexpr std::uint8_t highNibbleShift = 4;
+constexpr std::uint8_t lowNibble = 0x0F;
 
 // Where the next pixel goes: column x of stored row y.
 class RlePen {
@@ -38,7 +38,7 @@ private:
 // Pixel i of a run: RLE4 runs alternate the two nibbles, the high one first.
 unsigned runIndex(std::uint8_t value, int i, int bitsPerIndex) {
   if (bitsPerIndex == 8) return value;
-  return i % 2 == 0 ? value >> HIGH_NIBBLE_SHIFT : value & LOW_NIBBLE;
+  return i % 2 == 0 ? value >> highNibbleShift : value & lowNibble;
 }
 
 // Pixel i of a literal: a whole byte, or nibbles packed high first.

@@ -7,22 +7,24 @@
 #include "zrgl/image/ReadFile.h"
 #include "zrgl/image/RgbaImage.h"
 
+#include <algorithm>
+
 namespace {
-constexpr std::uint8_t MANUFACTURER = 10;
-constexpr std::uint8_t VERSION = 5;
-constexpr std::uint8_t RLE_ENCODING = 1;
-constexpr std::uint8_t BITS_PER_PIXEL = 8;
-constexpr std::size_t HEADER_SIZE = 128;
-constexpr std::size_t PLANES_FIELD = 65;
+constexpr std::uint8_t manufacturer = 10;
+constexpr std::uint8_t version = 5;
+constexpr std::uint8_t rleEncoding = 1;
+constexpr std::uint8_t bitsPerPixel = 8;
+constexpr std::size_t headerSize = 128;
+constexpr std::size_t planesField = 65;
 // The palette: a marker byte and 256 entries of red, green, blue at the end.
-constexpr std::uint8_t PALETTE_MARKER = 12;
-constexpr std::size_t PALETTE_ENTRIES = 256;
-constexpr std::size_t PALETTE_BLOCK = 1 + 3 * PALETTE_ENTRIES;
+constexpr std::uint8_t paletteMarker = 12;
+constexpr std::size_t paletteEntries = 256;
+constexpr std::size_t paletteBlock = 1 + 3 * paletteEntries;
 
 // A byte with both top bits set repeats the next byte (byte & 63) times.
-constexpr std::uint8_t RUN_FLAG = 0xC0;
-constexpr std::uint8_t RUN_COUNT = 0x3F;
-constexpr std::size_t MAX_PIXELS_PER_BYTE = 32; // 63 pixels for 2 bytes
+constexpr std::uint8_t runFlag = 0xC0;
+constexpr std::uint8_t runCount = 0x3F;
+constexpr std::size_t maxPixelsPerByte = 32; // 63 pixels for 2 bytes
 
 struct PcxHeader {
   int width = 0, height = 0;
@@ -31,16 +33,16 @@ struct PcxHeader {
 };
 
 bool hasPalette(FileBytes file) {
-  return file.size() >= HEADER_SIZE + PALETTE_BLOCK &&
-         file[file.size() - PALETTE_BLOCK] == PALETTE_MARKER;
+  return file.size() >= headerSize + paletteBlock &&
+         file[file.size() - paletteBlock] == paletteMarker;
 }
 
 std::vector<Rgba> readPalette(FileBytes file) {
-  ByteCursor in(file, file.size() - PALETTE_BLOCK + 1);
+  ByteCursor in(file, file.size() - paletteBlock + 1);
   std::vector<Rgba> palette;
-  for (std::size_t i = 0; i < PALETTE_ENTRIES; ++i) {
+  for (std::size_t i = 0; i < paletteEntries; ++i) {
     auto e = in.take(3);
-    palette.push_back({e[0], e[1], e[2], OPAQUE});
+    palette.push_back({e[0], e[1], e[2], opaque});
   }
   return palette;
 }
@@ -54,7 +56,7 @@ void decodeLines(ByteCursor& in, const PcxHeader& h, const std::vector<Rgba>& pa
   while (n < total) {
     std::uint8_t value = in.u8();
     std::size_t count = 1;
-    if ((value & RUN_FLAG) == RUN_FLAG) count = value & RUN_COUNT, value = in.u8();
+    if ((value & runFlag) == runFlag) count = value & runCount, value = in.u8();
     for (std::size_t end = std::min(total, n + count); n < end; ++n) {
       int x = static_cast<int>(n % h.bytesPerLine);
       if (x < h.width) image.set(static_cast<int>(n / h.bytesPerLine), x, palette[value]);
@@ -65,14 +67,14 @@ void decodeLines(ByteCursor& in, const PcxHeader& h, const std::vector<Rgba>& pa
 int decode(FileBytes file, PixelArray* pixels, int* width, int* height, bool topRowFirst) {
   ByteCursor in(file);
   auto id = in.take(4);
-  if (id[0] != MANUFACTURER || id[1] != VERSION || id[2] != RLE_ENCODING || id[3] != BITS_PER_PIXEL)
+  if (id[0] != manufacturer || id[1] != version || id[2] != rleEncoding || id[3] != bitsPerPixel)
     return IMAGE_FAILED;
   int xMin = in.u16(), yMin = in.u16(), xMax = in.u16(), yMax = in.u16();
   if (xMax < xMin || yMax < yMin) return IMAGE_FAILED;
   PcxHeader h;
   h.width = xMax - xMin + 1;
   h.height = yMax - yMin + 1;
-  in.seek(PLANES_FIELD);
+  in.seek(planesField);
   h.planes = in.u8();
   h.bytesPerLine = in.u16();
   if (width) *width = h.width;
@@ -81,8 +83,8 @@ int decode(FileBytes file, PixelArray* pixels, int* width, int* height, bool top
   if (!pixels) return IMAGE_SIZE_ONLY;
 
   std::vector<Rgba> palette = readPalette(file);
-  RgbaImage image(h.width, h.height, file.size(), MAX_PIXELS_PER_BYTE, false, topRowFirst);
-  ByteCursor data(file.first(file.size() - PALETTE_BLOCK), HEADER_SIZE);
+  RgbaImage image(h.width, h.height, file.size(), maxPixelsPerByte, false, topRowFirst);
+  ByteCursor data(file.first(file.size() - paletteBlock), headerSize);
   decodeLines(data, h, palette, image);
   return deliver(std::move(image), pixels);
 }

@@ -7,9 +7,9 @@
 #include <climits>
 
 namespace {
-constexpr std::size_t BYTES_PER_PIXEL = 4;
+constexpr std::size_t bytesPerPixel = 4;
 // Row and column indices are ints and byte offsets must not overflow them.
-constexpr std::size_t MAX_PIXELS = INT_MAX / BYTES_PER_PIXEL;
+constexpr std::size_t maxPixels = INT_MAX / bytesPerPixel;
 } // namespace
 
 RgbaImage::RgbaImage(int width, int height, std::size_t fileBytes, std::size_t pixelsPerByte,
@@ -17,11 +17,11 @@ RgbaImage::RgbaImage(int width, int height, std::size_t fileBytes, std::size_t p
     : width_(width), height_(height), flipRows_(storedBottomUp == topRowFirst) {
   if (width <= 0 || height <= 0) throw MalformedInput("empty picture");
   std::size_t count = pixelCount();
-  if (count > MAX_PIXELS || count / pixelsPerByte > fileBytes)
+  if (count > maxPixels || count / pixelsPerByte > fileBytes)
     throw MalformedInput("picture larger than its file can hold");
-  bytes_.resize(count * BYTES_PER_PIXEL);
+  bytes_.resize(count * bytesPerPixel);
   for (std::size_t i = 0; i < count; ++i) {
-    std::uint8_t* p = &bytes_[i * BYTES_PER_PIXEL];
+    std::uint8_t* p = &bytes_[i * bytesPerPixel];
     p[0] = fill.r, p[1] = fill.g, p[2] = fill.b, p[3] = fill.a;
   }
 }

@@ -11,7 +11,7 @@ struct Rgba {
   bool operator==(const Rgba&) const = default;
 };
 
-inline constexpr std::uint8_t OPAQUE = 255;
+inline constexpr std::uint8_t opaque = 255;
 
 class RgbaImage {
 public:
@@ -19,7 +19,7 @@ public:
   // `pixelsPerByte` pixels would have to come from each of `fileBytes` bytes:
   // no file makes a reader allocate out of proportion to its size.
   RgbaImage(int width, int height, std::size_t fileBytes, std::size_t pixelsPerByte,
-            bool storedBottomUp, bool topRowFirst, Rgba fill = {0, 0, 0, OPAQUE});
+            bool storedBottomUp, bool topRowFirst, Rgba fill = {0, 0, 0, opaque});
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -6,17 +6,15 @@
 #include "zrgl/image/ReadFile.h"
 #include "zrgl/image/RgbaImage.h"
 
-#include <optional>
-
 namespace {
-constexpr std::size_t HEADER_SIZE = 18;
+constexpr std::size_t headerSize = 18;
 enum ImageType : std::uint8_t { COLOUR_MAPPED = 1, TRUE_COLOUR = 2, GREY = 3 };
-constexpr std::uint8_t RLE_TYPE_FLAG = 8;
-constexpr std::uint8_t TOP_DOWN_FLAG = 0x20; // in the image descriptor
+constexpr std::uint8_t rleTypeFlag = 8;
+constexpr std::uint8_t topDownFlag = 0x20; // in the image descriptor
 // Packet header: the top bit marks a run of one value, the rest is count - 1.
-constexpr std::uint8_t RUN_PACKET = 0x80;
-constexpr std::uint8_t PACKET_COUNT = 0x7F;
-constexpr std::size_t MAX_PIXELS_PER_BYTE = 64; // a run of 128 one-byte pixels
+constexpr std::uint8_t runPacket = 0x80;
+constexpr std::uint8_t packetCount = 0x7F;
+constexpr std::size_t maxPixelsPerByte = 64; // a run of 128 one-byte pixels
 
 struct TgaHeader {
   std::size_t idLength = 0;
@@ -27,8 +25,8 @@ struct TgaHeader {
   int width = 0, height = 0;
   int bits = 0;
   bool topDown = false;
-  bool rle() const { return (type & RLE_TYPE_FLAG) != 0; }
-  std::uint8_t baseType() const { return type & ~RLE_TYPE_FLAG; }
+  bool rle() const { return (type & rleTypeFlag) != 0; }
+  std::uint8_t baseType() const { return type & ~rleTypeFlag; }
 };
 
 TgaHeader readHeader(ByteCursor& in) {
@@ -43,7 +41,7 @@ TgaHeader readHeader(ByteCursor& in) {
   h.width = in.i16();
   h.height = in.i16();
   h.bits = in.u8();
-  h.topDown = (in.u8() & TOP_DOWN_FLAG) != 0;
+  h.topDown = (in.u8() & topDownFlag) != 0;
   return h;
 }
 
@@ -64,9 +62,9 @@ Rgba colourAt(std::span<const std::uint8_t> v, int bits) {
   if (bits <= 16) {
     unsigned w = v[0] | v[1] << 8;
     return {static_cast<std::uint8_t>((w >> 7) & 0xF8), static_cast<std::uint8_t>((w >> 2) & 0xF8),
-            static_cast<std::uint8_t>((w << 3) & 0xFF), OPAQUE};
+            static_cast<std::uint8_t>((w << 3) & 0xFF), opaque};
   }
-  return {v[2], v[1], v[0], bits == 32 ? v[3] : OPAQUE};
+  return {v[2], v[1], v[0], bits == 32 ? v[3] : opaque};
 }
 
 std::size_t bytesOf(int bits) { return static_cast<std::size_t>(bits + 7) / 8; }
@@ -93,7 +91,7 @@ public:
         throw MalformedInput("index outside the colour map");
       return map_[index - h_.firstEntry];
     }
-    case GREY: return {v[0], v[0], v[0], OPAQUE};
+    case GREY: return {v[0], v[0], v[0], opaque};
     default: return colourAt(v, h_.bits);
     }
   }
@@ -108,9 +106,9 @@ void decodeRle(ByteCursor& in, const ValueReader& value, RgbaImage& image) {
   std::size_t n = 0, total = image.pixelCount();
   while (n < total) {
     std::uint8_t packet = in.u8();
-    std::size_t count = (packet & PACKET_COUNT) + 1u;
+    std::size_t count = (packet & packetCount) + 1u;
     if (count > total - n) throw MalformedInput("packet passes the end of the picture");
-    if (packet & RUN_PACKET) {
+    if (packet & runPacket) {
       Rgba c = value(in.take(value.size()));
       for (std::size_t i = 0; i < count; ++i) image.set(n++, c);
     } else {
@@ -132,9 +130,9 @@ int decode(FileBytes file, PixelArray* pixels, int* width, int* height, bool top
   if (!decodable(h)) return IMAGE_FAILED;
   if (!pixels) return IMAGE_SIZE_ONLY;
 
-  in.seek(HEADER_SIZE + h.idLength);
+  in.seek(headerSize + h.idLength);
   ValueReader value(h, in);
-  RgbaImage image(h.width, h.height, file.size(), MAX_PIXELS_PER_BYTE, !h.topDown, topRowFirst);
+  RgbaImage image(h.width, h.height, file.size(), maxPixelsPerByte, !h.topDown, topRowFirst);
   if (h.rle())
     decodeRle(in, value, image);
   else

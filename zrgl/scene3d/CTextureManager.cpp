@@ -8,9 +8,9 @@
 #include <cstring>
 
 namespace {
-constexpr int CHECKER_SIZE = 64;
-constexpr int CHECKER_SQUARE_BIT = 8; // squares of 8 x 8 pixels
-constexpr GLint RGBA_COMPONENTS = 4;
+constexpr int checkerSize = 64;
+constexpr int checkerSquareBit = 8; // squares of 8 x 8 pixels
+constexpr GLint rgbaComponents = 4;
 
 void setParameters() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -51,24 +51,24 @@ GlTexture CTextureManager::makeCheckerboard() {
   GlTexture texture = makeTexture();
   glBindTexture(GL_TEXTURE_2D, texture.get());
   setParameters();
-  std::vector<GLubyte> pixels(CHECKER_SIZE * CHECKER_SIZE * 4);
-  for (int i = 0; i < CHECKER_SIZE; ++i)
-    for (int j = 0; j < CHECKER_SIZE; ++j) {
-      bool white = ((i ^ j) & CHECKER_SQUARE_BIT) != 0;
-      GLubyte* p = &pixels[(i * CHECKER_SIZE + j) * 4];
+  std::vector<GLubyte> pixels(checkerSize * checkerSize * 4);
+  for (int i = 0; i < checkerSize; ++i)
+    for (int j = 0; j < checkerSize; ++j) {
+      bool white = ((i ^ j) & checkerSquareBit) != 0;
+      GLubyte* p = &pixels[(i * checkerSize + j) * 4];
       std::fill(p, p + 3, white ? 255 : 0);
       p[3] = 255;
     }
-  glTexImage2D(GL_TEXTURE_2D, 0, RGBA_COMPONENTS, CHECKER_SIZE, CHECKER_SIZE, 0, GL_RGBA,
+  glTexImage2D(GL_TEXTURE_2D, 0, rgbaComponents, checkerSize, checkerSize, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, pixels.data());
   return texture;
 }
 
 GLuint CTextureManager::defaultTexture() {
   auto found = std::find_if(textures.begin(), textures.end(),
-                            [](const TextureEntry& e) { return e.name == DEFAULT_NAME; });
+                            [](const TextureEntry& e) { return e.name == defaultName; });
   if (found != textures.end()) return found->texture.get();
-  textures.push_front({makeCheckerboard(), DEFAULT_NAME});
+  textures.push_front({makeCheckerboard(), defaultName});
   return textures.front().texture.get();
 }
 

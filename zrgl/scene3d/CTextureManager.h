@@ -30,7 +30,7 @@ public:
   void releaseTexture(GLuint texture);
   void releaseAll();
 
-  static constexpr const char* DEFAULT_NAME = "default";
+  static constexpr const char* defaultName = "default";
 
 private:
   CTextureManager() = default;

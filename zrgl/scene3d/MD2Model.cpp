@@ -7,9 +7,9 @@
 #include <bit>
 
 namespace {
-constexpr float TURN_DEGREES = -90; // about x, then about z: the model's z-up into y-up
-constexpr float FULL_TURN_DEGREES = 360;
-constexpr float COLOUR_SCALE = 256;
+constexpr float turnDegrees = -90; // about x, then about z: the model's z-up into y-up
+constexpr float fullTurnDegrees = 360;
+constexpr float colourScale = 256;
 } // namespace
 
 MD2Model::MD2Model() { setAnimation(0); }
@@ -34,7 +34,7 @@ int MD2Model::loadModel(FileBytes file) {
 int MD2Model::loadSkin(const char* fileName) {
   CTextureManager& textures = *CTextureManager::getInstance();
   skinTexture = textures.loadTexture(fileName);
-  return skinTexture != textures.loadTexture(CTextureManager::DEFAULT_NAME) ? 1 : 0;
+  return skinTexture != textures.loadTexture(CTextureManager::defaultName) ? 1 : 0;
 }
 
 int MD2Model::setAnimation(unsigned index) {
@@ -76,15 +76,15 @@ void MD2Model::drawFrame(int frame) {
 
 void MD2Model::drawTurned() {
   glPushMatrix();
-  glRotatef(TURN_DEGREES, 1, 0, 0);
-  glRotatef(TURN_DEGREES, 0, 0, 1);
+  glRotatef(turnDegrees, 1, 0, 0);
+  glRotatef(turnDegrees, 0, 0, 1);
   renderFrame();
   glPopMatrix();
 }
 
 MD2Lighting MD2Model::processLighting() const {
-  float lightScale = (MD2Light::ambient + MD2Light::shadeLight) / COLOUR_SCALE;
-  int row = static_cast<int>(MD2Light::angleDegrees * MD2_SHADING_ROWS / FULL_TURN_DEGREES) &
+  float lightScale = (MD2Light::ambient + MD2Light::shadeLight) / colourScale;
+  int row = static_cast<int>(MD2Light::angleDegrees * MD2_SHADING_ROWS / fullTurnDegrees) &
             (MD2_SHADING_ROWS - 1);
   return {lightScale * MD2Light::red, lightScale * MD2Light::green, lightScale * MD2Light::blue,
           row};

@@ -3,18 +3,18 @@
 #include "zrgl/image/ByteCursor.h"
 
 namespace {
-constexpr std::uint32_t MAGIC = 0x32504449; // "IDP2"
-constexpr std::int32_t VERSION = 8;
-constexpr std::size_t FRAME_HEADER = 40;  // scale, translate, 16-byte name
-constexpr std::size_t PACKED_VERTEX = 4;  // x, y, z, normal index
-constexpr std::size_t COMMAND_RECORD = 3; // words: s, t, vertex index
+constexpr std::uint32_t magic = 0x32504449; // "IDP2"
+constexpr std::int32_t version = 8;
+constexpr std::size_t frameHeader = 40;  // scale, translate, 16-byte name
+constexpr std::size_t packedVertex = 4;  // x, y, z, normal index
+constexpr std::size_t commandRecord = 3; // words: s, t, vertex index
 
 struct Header {
   std::int32_t frameSize, numVertices, numGLCommands, numFrames, frameOffset, commandOffset;
 };
 
 std::optional<Header> readHeader(ByteCursor& in) {
-  if (in.u32() != MAGIC || in.i32() != VERSION) return std::nullopt;
+  if (in.u32() != magic || in.i32() != version) return std::nullopt;
   Header h{};
   in.skip(8); // skin size
   h.frameSize = in.i32();
@@ -33,7 +33,7 @@ bool plausible(const Header& h, std::size_t fileSize) {
   if (h.numFrames < 1 || h.numVertices < 1 || h.numVertices > MD2_MAX_VERTICES ||
       h.numGLCommands < 0 || h.frameOffset < 0 || h.commandOffset < 0)
     return false;
-  std::size_t frameBytes = FRAME_HEADER + PACKED_VERTEX * h.numVertices;
+  std::size_t frameBytes = frameHeader + packedVertex * h.numVertices;
   if (h.frameSize < 0 || static_cast<std::size_t>(h.frameSize) < frameBytes) return false;
   // Sizes checked against the file before anything is allocated.
   auto fits = [fileSize](std::size_t offset, std::size_t count, std::size_t size) {
@@ -53,7 +53,7 @@ void readFrames(ByteCursor& in, const Header& h, MD2Mesh& mesh) {
     for (float& v : t) v = in.f32();
     in.skip(16); // name
     for (int j = 0; j < h.numVertices; ++j) {
-      auto p = in.take(PACKED_VERTEX);
+      auto p = in.take(packedVertex);
       if (p[3] >= MD2_NORMAL_COUNT) throw MalformedInput("normal index beyond the table");
       mesh.vertices.push_back({p[0] * s[0] + t[0], p[1] * s[1] + t[1], p[2] * s[2] + t[2]});
       mesh.lightNormals.push_back(p[3]);
@@ -68,8 +68,8 @@ void checkCommands(const std::vector<std::int32_t>& list, int numVertices) {
   while (at < list.size() && list[at] != 0) {
     std::int64_t n = list[at++];
     std::size_t count = static_cast<std::size_t>(n < 0 ? -n : n);
-    if (count > (list.size() - at) / COMMAND_RECORD) throw MalformedInput("group passes the list");
-    for (std::size_t r = 0; r < count; ++r, at += COMMAND_RECORD) {
+    if (count > (list.size() - at) / commandRecord) throw MalformedInput("group passes the list");
+    for (std::size_t r = 0; r < count; ++r, at += commandRecord) {
       std::int32_t index = list[at + 2];
       if (index < 0 || index >= numVertices) throw MalformedInput("no such vertex");
     }

@@ -91,9 +91,9 @@ const std::array<Vec3f, MD2_NORMAL_COUNT> MD2_NORMALS = {{
 }};
 
 namespace {
-constexpr double LIT_GAIN = 1.0;    // brightening of faces turned to the light
-constexpr double SHADOW_GAIN = 0.3; // darkening of faces turned away
-constexpr double HUNDREDTHS = 100.0;
+constexpr double litGain = 1.0;    // brightening of faces turned to the light
+constexpr double shadowGain = 0.3; // darkening of faces turned away
+constexpr double hundredths = 100.0;
 
 using ShadingTable = std::array<std::array<float, MD2_NORMAL_COUNT>, MD2_SHADING_ROWS>;
 
@@ -104,8 +104,8 @@ ShadingTable computeShading() {
     for (std::size_t k = 0; k < MD2_NORMAL_COUNT; ++k) {
       const Vec3f& n = MD2_NORMALS[k];
       double d = (n.x * std::cos(a) - n.y * std::sin(a) + n.z) / std::numbers::sqrt2;
-      double factor = 1 + (d < 0 ? SHADOW_GAIN : LIT_GAIN) * d;
-      table[row][k] = static_cast<float>(std::round(factor * HUNDREDTHS) / HUNDREDTHS);
+      double factor = 1 + (d < 0 ? shadowGain : litGain) * d;
+      table[row][k] = static_cast<float>(std::round(factor * hundredths) / hundredths);
     }
   }
   return table;

@@ -9,7 +9,7 @@
 
 namespace {
 // An information log of one character holds only its terminating zero.
-constexpr GLint EMPTY_LOG_LENGTH = 2;
+constexpr GLint emptyLogLength = 2;
 
 void notLoaded(const std::string& name) {
   std::printf("DEBUG Shader program='%s' not loaded", name.c_str());
@@ -22,7 +22,7 @@ void printInfoLog(GLuint object, decltype(glGetShaderiv) getParameter,
                   decltype(glGetShaderInfoLog) getLog, const char* empty, const char* title) {
   GLint length = 0;
   getParameter(object, GL_INFO_LOG_LENGTH, &length);
-  if (length < EMPTY_LOG_LENGTH) {
+  if (length < emptyLogLength) {
     std::puts(empty);
     return;
   }
@@ -68,7 +68,7 @@ bool Shader::compiled() const {
 
 bool ShaderProgram::load(const std::string& programName) {
   Shader fragment, vertex;
-  std::string stem = FOLDER + programName;
+  std::string stem = folder + programName;
   if (!loadCompiled(fragment, stem + ".frag", GL_FRAGMENT_SHADER) ||
       !loadCompiled(vertex, stem + ".vert", GL_VERTEX_SHADER)) {
     notLoaded(programName);

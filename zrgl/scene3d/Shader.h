@@ -36,7 +36,7 @@ public:
   // not loaded.
   virtual void use();
 
-  static constexpr const char* FOLDER = "shaders/";
+  static constexpr const char* folder = "shaders/";
 
   Shader fragmentShader;
   Shader vertexShader;

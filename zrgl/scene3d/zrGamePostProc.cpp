@@ -1,9 +1,9 @@
 #include "zrgl/scene3d/zrGamePostProc.h"
 
 namespace {
-constexpr float QUAD_DEPTH = -0.5f; // in clip coordinates
-constexpr GLint TEXTURE_UNIT = 0;
-constexpr const char* TEXTURE_UNIFORM = "texture";
+constexpr float quadDepth = -0.5f; // in clip coordinates
+constexpr GLint textureUnit = 0;
+constexpr const char* textureUniform = "texture";
 } // namespace
 
 zrGamePostProc::zrGamePostProc() { log = Logger::forClass("zrGamePostProc"); }
@@ -94,7 +94,7 @@ void zrGamePostProc::drawScreenQuad() {
   glBindTexture(GL_TEXTURE_RECTANGLE_ARB, colourTexture.get());
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   if (program && program->loaded)
-    glUniform1i(glGetUniformLocation(program->program.get(), TEXTURE_UNIFORM), TEXTURE_UNIT);
+    glUniform1i(glGetUniformLocation(program->program.get(), textureUniform), textureUnit);
   glLoadIdentity();
   glColor3f(1, 1, 1);
   glMatrixMode(GL_PROJECTION);
@@ -102,10 +102,10 @@ void zrGamePostProc::drawScreenQuad() {
   glMatrixMode(GL_MODELVIEW);
   auto w = static_cast<float>(width), h = static_cast<float>(height);
   glBegin(GL_QUADS);
-  glTexCoord2f(0, h), glVertex3f(-1, 1, QUAD_DEPTH);
-  glTexCoord2f(0, 0), glVertex3f(-1, -1, QUAD_DEPTH);
-  glTexCoord2f(w, 0), glVertex3f(1, -1, QUAD_DEPTH);
-  glTexCoord2f(w, h), glVertex3f(1, 1, QUAD_DEPTH);
+  glTexCoord2f(0, h), glVertex3f(-1, 1, quadDepth);
+  glTexCoord2f(0, 0), glVertex3f(-1, -1, quadDepth);
+  glTexCoord2f(w, 0), glVertex3f(1, -1, quadDepth);
+  glTexCoord2f(w, h), glVertex3f(1, 1, quadDepth);
   glEnd();
   glPopAttrib();
   glDisable(GL_TEXTURE_RECTANGLE_ARB);

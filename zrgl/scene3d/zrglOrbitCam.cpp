@@ -9,13 +9,13 @@
 #include <numbers>
 
 namespace {
-constexpr double PI = std::numbers::pi;
-constexpr double HALF_PI = PI / 2;
-constexpr double RADIANS_TO_DEGREES = 180 / PI;
-constexpr double POLE_TURN_DEGREES = 90;
-constexpr double ZOOM_PER_HEIGHT = 2; // a whole viewport height adds twice the distance
+constexpr double pi = std::numbers::pi;
+constexpr double halfPi = pi / 2;
+constexpr double radiansToDegrees = 180 / pi;
+constexpr double poleTurnDegrees = 90;
+constexpr double zoomPerHeight = 2; // a whole viewport height adds twice the distance
 
-bool offPole(double pitch) { return -HALF_PI < pitch && pitch < HALF_PI; }
+bool offPole(double pitch) { return -halfPi < pitch && pitch < halfPi; }
 } // namespace
 
 void zrglOrbitCam::saveProjection() {
@@ -25,19 +25,19 @@ void zrglOrbitCam::saveProjection() {
 
 double zrglOrbitCam::currentPitch() const {
   if (!rotating) return pitch;
-  double dragged = pitch + static_cast<double>(pointerY - rotateStartY) / viewportHeight * PI;
-  return std::clamp(dragged, -HALF_PI, HALF_PI);
+  double dragged = pitch + static_cast<double>(pointerY - rotateStartY) / viewportHeight * pi;
+  return std::clamp(dragged, -halfPi, halfPi);
 }
 
 double zrglOrbitCam::currentYaw() const {
   if (!rotating) return yaw;
-  return yaw + static_cast<double>(pointerX - rotateStartX) / viewportWidth * PI;
+  return yaw + static_cast<double>(pointerX - rotateStartX) / viewportWidth * pi;
 }
 
 double zrglOrbitCam::currentDistance() const {
   if (!zooming) return distance;
   return distance +
-         static_cast<double>(pointerY - zoomStartY) / viewportHeight * distance * ZOOM_PER_HEIGHT;
+         static_cast<double>(pointerY - zoomStartY) / viewportHeight * distance * zoomPerHeight;
 }
 
 float zrglOrbitCam::eyeX() const {
@@ -55,7 +55,7 @@ float zrglOrbitCam::eyeY() const {
 float zrglOrbitCam::eyeZ() const {
   double p = currentPitch(), d = currentDistance();
   if (offPole(p)) return static_cast<float>(d * std::sin(p));
-  return static_cast<float>(p >= HALF_PI ? d : -d);
+  return static_cast<float>(p >= halfPi ? d : -d);
 }
 
 void zrglOrbitCam::beginRotate(int x, int y) {
@@ -91,8 +91,8 @@ void zrglOrbitCam::setView(double yaw, double pitch, double distance) {
     // Looking along the up vector has no look-at: look from the x axis and
     // turn the scene under the eye instead.
     gluLookAt(distance, 0, 0, 0, 0, 0, 0, 0, 1);
-    glRotated(pitch >= HALF_PI ? POLE_TURN_DEGREES : -POLE_TURN_DEGREES, 0, 1, 0);
-    glRotated(-yaw * RADIANS_TO_DEGREES, 0, 0, 1);
+    glRotated(pitch >= halfPi ? poleTurnDegrees : -poleTurnDegrees, 0, 1, 0);
+    glRotated(-yaw * radiansToDegrees, 0, 0, 1);
   }
   glMatrixMode(GL_MODELVIEW);
 }

@@ -25,8 +25,8 @@ void main() {
 )";
 
 void writeShader(const std::string& file, const std::string& text) {
-  std::filesystem::create_directories(ShaderProgram::FOLDER);
-  std::ofstream(std::string(ShaderProgram::FOLDER) + file) << text;
+  std::filesystem::create_directories(ShaderProgram::folder);
+  std::ofstream(std::string(ShaderProgram::folder) + file) << text;
 }
 
 class ShaderTest : public SceneWindowTest {

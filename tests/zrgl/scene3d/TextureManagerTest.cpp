@@ -69,7 +69,7 @@ TEST_F(TextureManagerTest, UploadsTheTopRowFirstAndLoadsEachNameOnce) {
   auto file = std::make_unique<TempFile>("four-by-two.bmp", bitmap(FOUR_BY_TWO));
   CTextureManager& textures = *CTextureManager::getInstance();
   GLuint texture = textures.loadTexture("four-by-two.bmp");
-  EXPECT_NE(texture, textures.loadTexture(CTextureManager::DEFAULT_NAME));
+  EXPECT_NE(texture, textures.loadTexture(CTextureManager::defaultName));
   EXPECT_EQ(textureRows(texture), FOUR_BY_TWO);
   file.reset(); // the second call reads no file
   EXPECT_EQ(textures.loadTexture("four-by-two.bmp"), texture);
@@ -77,7 +77,7 @@ TEST_F(TextureManagerTest, UploadsTheTopRowFirstAndLoadsEachNameOnce) {
   // Released, the name is looked for on disk again.
   textures.releaseTexture(texture);
   EXPECT_EQ(textures.loadTexture("four-by-two.bmp"),
-            textures.loadTexture(CTextureManager::DEFAULT_NAME));
+            textures.loadTexture(CTextureManager::defaultName));
 }
 
 TEST_F(TextureManagerTest, UnloadableNamesGiveTheCheckerboard) {
@@ -85,7 +85,7 @@ TEST_F(TextureManagerTest, UnloadableNamesGiveTheCheckerboard) {
   TempFile png("picture.png", bitmap(FOUR_BY_TWO));
   TempFile notABitmap("broken.bmp", {'B', 'M', 1, 2, 3});
   CTextureManager& textures = *CTextureManager::getInstance();
-  GLuint checkerboard = textures.loadTexture(CTextureManager::DEFAULT_NAME);
+  GLuint checkerboard = textures.loadTexture(CTextureManager::defaultName);
   EXPECT_TRUE(isCheckerboard(checkerboard));
   for (const char* name : {"picture.Pcx", "picture.png", "broken.bmp", "missing.bmp", "x.TGA"})
     EXPECT_EQ(textures.loadTexture(name), checkerboard) << name;
@@ -100,7 +100,7 @@ TEST_F(TextureManagerTest, EachExtensionInEitherCasePicksItsLoader) {
                {"pil-rgb-5x3.tga", "c.tga"},     {"pil-rgb-5x3.tga", "d.TGA"},
                {"pil-indexed-5x3.pcx", "e.pcx"}, {"pil-indexed-5x3.pcx", "f.PCX"}};
   CTextureManager& textures = *CTextureManager::getInstance();
-  GLuint checkerboard = textures.loadTexture(CTextureManager::DEFAULT_NAME);
+  GLuint checkerboard = textures.loadTexture(CTextureManager::defaultName);
   for (const Case& c : cases) {
     auto bytes = readWholeFile((data + c.fixture).c_str());
     ASSERT_TRUE(bytes) << c.fixture;
@@ -113,7 +113,7 @@ TEST_F(TextureManagerTest, CheckerboardComesBackAfterItWasReleased) {
   CTextureManager& textures = *CTextureManager::getInstance();
   textures.releaseAll();
   EXPECT_TRUE(isCheckerboard(textures.loadTexture("missing.bmp")));
-  textures.releaseTexture(textures.loadTexture(CTextureManager::DEFAULT_NAME));
+  textures.releaseTexture(textures.loadTexture(CTextureManager::defaultName));
   EXPECT_TRUE(isCheckerboard(textures.loadTexture("missing.tga")));
 }
 
