@@ -9,6 +9,39 @@ namespace ode::dynsys {
 
 using map::Node;
 
+namespace {
+
+// A short row of doubles kept in registers, as pairs (the width of SSE2,
+// which every x86-64 has; elsewhere the compiler splits them).
+using DoublePair = double __attribute__((vector_size(2 * sizeof(double))));
+
+template <int width> struct Lanes {
+  static constexpr int pairs = width / 2;
+  DoublePair pair[pairs];
+  static Lanes load(const double* from) {
+    Lanes x;
+    for (int j = 0; j < pairs; ++j) __builtin_memcpy(&x.pair[j], from + 2 * j, sizeof(DoublePair));
+    return x;
+  }
+  void addScaled(double s, const Lanes& x) {
+    const DoublePair scale = {s, s};
+    for (int j = 0; j < pairs; ++j) pair[j] += scale * x.pair[j];
+  }
+  void store(double* to) const {
+    for (int j = 0; j < pairs; ++j) __builtin_memcpy(to + 2 * j, &pair[j], sizeof(DoublePair));
+  }
+};
+
+// One column alone.
+template <> struct Lanes<1> {
+  double lane;
+  static Lanes load(const double* from) { return {*from}; }
+  void addScaled(double s, const Lanes& x) { lane += s * x.lane; }
+  void store(double* to) const { *to = lane; }
+};
+
+} // namespace
+
 BasicCnTaylor<map::DCnMap>::BasicCnTaylor(map::DCnMap* map, int p, const double& h,
                                           Evaluation evaluation)
     : map(map), step(h), order(p + 1), dimension_(map->imageDimension()), evaluation_(evaluation),
@@ -307,30 +340,28 @@ void BasicCnTaylor<map::DCnMap>::variationalCoefficient(int c) {
 }
 
 template <int width> void BasicCnTaylor<map::DCnMap>::sumBlock(const Pair& pair, int c, int j0) {
-  const int d = dimension_;
-  const std::size_t square = static_cast<std::size_t>(d) * d;
-  const double* v = variation.data() + j0;
-  double acc0[width] = {};
-  double acc1[width] = {};
+  const std::ptrdiff_t d = dimension_;
+  const std::ptrdiff_t square = d * d;
+  const int stride = order;
+  const double* top = variation.data() + c * square + j0; // V_c, columns from j0
+  const double* field = fieldTerms.data();
+  const int* variables = termVariable.data();
+  const char* constant = termConstant.data();
+  Lanes<width> acc0{};
+  Lanes<width> acc1{};
   for (int q = 0; q < pair.terms; ++q) {
-    const int t0 = pair.first0 + q;
-    const int t1 = pair.first1 + q;
-    const std::size_t r = static_cast<std::size_t>(termVariable[t0]) * d;
-    const int top = termConstant[t0] ? std::min(c, 1) : c;
-    for (int m = 0; m < top; ++m) {
-      const double s0 = fieldTerms[t0 * order + m];
-      const double s1 = fieldTerms[t1 * order + m];
-      const double* source = v + (c - m) * square + r;
-      for (int j = 0; j < width; ++j) {
-        acc0[j] += s0 * source[j];
-        acc1[j] += s1 * source[j];
-      }
+    const double* f0 = field + (pair.first0 + q) * stride;
+    const double* f1 = field + (pair.first1 + q) * stride;
+    const double* source = top + variables[pair.first0 + q] * d;
+    const int count = constant[pair.first0 + q] ? std::min(c, 1) : c;
+    for (int m = 0; m < count; ++m, source -= square) {
+      const Lanes<width> x = Lanes<width>::load(source);
+      acc0.addScaled(f0[m], x);
+      acc1.addScaled(f1[m], x);
     }
   }
-  for (int j = 0; j < width; ++j) {
-    pair.row0[j0 + j] = acc0[j];
-    pair.row1[j0 + j] = acc1[j];
-  }
+  acc0.store(pair.row0 + j0);
+  acc1.store(pair.row1 + j0);
 }
 
 } // namespace ode::dynsys
