@@ -1,6 +1,5 @@
 #include "zrgl/gui/RasterFont.h"
 
-#include "zrgl/GlHandles.h"
 #include "zrgl/gui/RasterFontGlyphs.h"
 
 #include <cstring>
@@ -12,9 +11,9 @@ namespace {
 constexpr GLsizei listCount = 128;
 constexpr GLfloat glyphAdvance = 10; // pixels between glyphs of drawString
 
-// The shared block, never released: the context that holds it is gone before
-// static objects are destroyed.
-const GlDisplayLists* sharedLists = nullptr;
+// The first name of the shared block, 0 until it is built. The block is never
+// released: the context that holds it is gone before the process ends.
+GLuint sharedListBase = 0;
 
 GLubyte glyphCode(char ch) {
   const auto code = static_cast<unsigned char>(ch);
@@ -35,17 +34,18 @@ void RasterFont::setColor(float r, float g, float b) {
 }
 
 void RasterFont::buildLists() {
-  if (sharedLists) return;
+  if (sharedListBase != 0) return;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1); // rows are single bytes
-  sharedLists = new GlDisplayLists(listCount);
+  sharedListBase = glGenLists(listCount);
+  if (sharedListBase == 0) return; // no names left: the glyphs stay blank
   for (int i = 0; i < glyphCount; ++i) {
-    glNewList(sharedLists->first() + firstGlyphCode + i, GL_COMPILE);
+    glNewList(sharedListBase + firstGlyphCode + i, GL_COMPILE);
     glBitmap(glyphWidth, glyphHeight, 0, 0, glyphAdvance, 0, rasterGlyphs[i].data());
     glEndList();
   }
 }
 
-GLuint RasterFont::listBase() { return sharedLists ? sharedLists->first() : 0; }
+GLuint RasterFont::listBase() { return sharedListBase; }
 
 // The raster position is set for every glyph, so the advance of the lists
 // plays no part here; the caller's list base is restored.
