@@ -2,7 +2,7 @@
 // The drawn number field.
 
 #include "zrgl/gui/EditDecimal.h"
-#include "zrgl/gui/OGLEditField.h"
+#include "zrgl/gui/OGLEditFieldLook.h"
 
 namespace zrGUI {
 

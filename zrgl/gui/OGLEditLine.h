@@ -2,7 +2,7 @@
 // The drawn free-text field.
 
 #include "zrgl/gui/EditLine.h"
-#include "zrgl/gui/OGLEditField.h"
+#include "zrgl/gui/OGLEditFieldLook.h"
 
 namespace zrGUI {
 

@@ -1,4 +1,4 @@
-#include "zrgl/gui/OGLEditField.h"
+#include "zrgl/gui/OGLEditFieldLook.h"
 
 namespace zrGUI {
 
