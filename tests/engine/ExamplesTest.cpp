@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Saved, Examples,
                          testing::Values(Example{"eight-3.dat", 3, 1.0},
                                          Example{"eight-5.dat", 5, 1.0},
                                          Example{"eight-3-force-2.dat", 3, 2.0},
-                                         Example{"chain-7.dat", 7, 1.0}),
+                                         Example{"eight-7.dat", 7, 1.0}),
                          [](const auto& info) {
                            std::string name = info.param.file;
                            name.resize(name.find('.'));
