@@ -16,7 +16,7 @@
 namespace zrGUI {
 namespace {
 
-using TestSlider = testing::Undrawn<Slider>;
+using TestSlider = fakes::Undrawn<Slider>;
 
 // The user's side of a number field: click it, replace its text, press Enter.
 void retype(EditDecimal& field, const std::string& keys) {
@@ -28,7 +28,7 @@ void retype(EditDecimal& field, const std::string& keys) {
 
 class BindingTest : public ::testing::Test {
 protected:
-  testing::RecordingFont font;
+  fakes::RecordingFont font;
 };
 
 TEST_F(BindingTest, SliderFollowsTheProgramAndTheUserWithinItsBounds) {

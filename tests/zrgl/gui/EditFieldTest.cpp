@@ -34,7 +34,7 @@ public:
 
 class EditFieldTest : public ::testing::Test {
 protected:
-  testing::RecordingFont font;
+  fakes::RecordingFont font;
 };
 
 TEST_F(EditFieldTest, PressesStartAndEndEditing) {

@@ -162,7 +162,7 @@ struct TextBox {
     window.height = 600;
     window.add(&box);
   }
-  testing::RecordingFont font;
+  fakes::RecordingFont font;
   FixedPanel window;
   Container box;
   std::vector<std::unique_ptr<LineLabel>> lines;
@@ -196,7 +196,7 @@ TEST(PanelSizes, EmptyLineAdvancesTheNextByFourPixels) {
 }
 
 TEST(PanelSizes, RowOfLabelAndFieldSeesTheFieldsMinimumWidth) {
-  testing::RecordingFont font;
+  fakes::RecordingFont font;
   LineLabel label("N=", &font);
   EditDecimal field(3, &font);
   field.setMinWidth(72);

@@ -10,8 +10,8 @@
 namespace zrGUI {
 namespace {
 
-using testing::DrawnGlyph;
-using testing::RecordingFont;
+using fakes::DrawnGlyph;
+using fakes::RecordingFont;
 
 TEST(LineLabel, NineColumnsPerCharacterAndGlyphsNinePixelsApart) {
   RecordingFont font;

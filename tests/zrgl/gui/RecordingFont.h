@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace zrGUI::testing {
+namespace zrGUI::fakes {
 
 struct DrawnGlyph {
   char ch;
@@ -51,4 +51,4 @@ inline std::unique_ptr<Stamp> RecordingFont::createStamp(char ch) {
   return std::make_unique<RecordingStamp>(ch, *this);
 }
 
-} // namespace zrGUI::testing
+} // namespace zrGUI::fakes

@@ -13,7 +13,7 @@
 namespace zrGUI {
 namespace {
 
-using TestSlider = testing::Undrawn<Slider>;
+using TestSlider = fakes::Undrawn<Slider>;
 
 class TestCheckBox : public CheckBox {
 public:
@@ -98,7 +98,7 @@ TEST_F(SliderTest, EmptySliderIgnoresTheMouseAndOnePixelSliderHasTwoPlaces) {
 
 class ChoiceTest : public ::testing::Test {
 protected:
-  testing::RecordingFont font;
+  fakes::RecordingFont font;
 };
 
 TEST_F(ChoiceTest, CheckBoxTogglesOnLeftPressesOnly) {

@@ -2,7 +2,7 @@
 // A widget whose drawing is left out, so that its logic is tested without a
 // window.
 
-namespace zrGUI::testing {
+namespace zrGUI::fakes {
 
 template <typename Widget> class Undrawn : public Widget {
 public:
@@ -10,4 +10,4 @@ public:
   void drawAt(int /*x*/, int /*y*/) override {}
 };
 
-} // namespace zrGUI::testing
+} // namespace zrGUI::fakes
