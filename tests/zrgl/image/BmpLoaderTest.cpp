@@ -1,7 +1,7 @@
 // Bitmaps built byte by byte: the header forms, the row layouts, the RLE
 // escapes, and the variants and damage that must give IMAGE_FAILED.
 
-#include "ByteWriter.h"
+#include "tests/zrgl/image/ByteWriter.h"
 #include "zrgl/image/ImageLoaders.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // PCX and Targa files built byte by byte: the runs, packets, pixel depths and
 // layouts of both formats, and the variants and damage that must fail.
 
-#include "ByteWriter.h"
+#include "tests/zrgl/image/ByteWriter.h"
 #include "zrgl/image/ImageLoaders.h"
 
 #include <gtest/gtest.h>
