@@ -112,7 +112,9 @@ public:
       ASSERT_FALSE(value > 100) << line;
       if (value < stop) break;
     }
+    const auto deadline = std::chrono::steady_clock::now() + stepTimeout;
     while (noticeShown()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the " << method << " loop goes on";
     }
   }
 
