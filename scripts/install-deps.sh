@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   # toolchain
   g++ clang cmake ninja-build make pkg-config clang-format clang-tidy libclang-rt-14-dev
+  llvm-14 # the symbolizer that names the frames of sanitizer reports
   # the program
   libsdl1.2-dev libgl-dev libglu1-mesa-dev libsoil-dev libepoxy-dev
   # tests and benchmarks
