@@ -47,11 +47,11 @@ public:
   // edge; sizes are left alone.
   virtual void alignChild(Component* child, int hAlign, int vAlign, int margin);
 
-  // Both forms tell the layout its container; a layout attached before is
-  // neither deleted nor detached.
-  // Attaches a layout that the container owns from now on.
+  // Attaches a layout that the container owns from now on, or (the pointer
+  // form) one owned elsewhere or already owned by this container. Both tell
+  // the layout its container; a layout attached before is neither deleted
+  // nor detached.
   void setLayout(std::unique_ptr<LayoutManager> layout);
-  // Attaches a layout owned elsewhere, or again one this container owns.
   void setLayout(LayoutManager* layout);
 
   LayoutManager* layout() const { return layout_; }
