@@ -10,6 +10,7 @@
 #include "engine/NBodyActionFromDef.h"
 #include "engine/NBodyData.h"
 #include "numerics/Algorithms.h"
+#include "numerics/FourierInverse.h"
 #include "zrgl/log/Logger.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr int kNodesPerDegree = 64;
 
 class DirectSumAction : public NBodyAction {
@@ -67,7 +67,7 @@ template <class Action> void gradient(benchmark::State& state) {
   action.setParameters(N, force, kNodesPerDegree, 1.0);
   const std::vector<double> q = ellipse(M);
   std::vector<double> grad;
-  const double h = kTwoPi / (M * 10000.0);
+  const double h = num::kTwoPi / (M * 10000.0);
   for (auto _ : state) {
     benchmark::DoNotOptimize(action(q));
     num::Algorithms::gradient(action, q, grad, h, num::Algorithms::kCentral);
@@ -119,7 +119,7 @@ void newtonStep(benchmark::State& state) {
 void gslNewtonYardstick(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
   const std::vector<double> ring = bench::ringState(N, 1.0);
-  for (auto _ : state) benchmark::DoNotOptimize(bench::gslYardstick(ring, 1.0, kTwoPi / N));
+  for (auto _ : state) benchmark::DoNotOptimize(bench::gslYardstick(ring, 1.0, num::kTwoPi / N));
 }
 
 void newtonRows(benchmark::internal::Benchmark* b) {

@@ -39,9 +39,7 @@ ConditionsEquations::Vector ConditionsEquations::encodeConditions(const Vector& 
 }
 
 ConditionsEquations::Vector ConditionsEquations::decodeConditions(const Vector& u) const {
-  if (N <= 1 || u.dimension() != 4 * N - 6)
-    throw std::runtime_error(
-        "ConditionsEquations::decodeConditions() - incorrect parameters or not initialized\n");
+  checkUnknowns(u, "decodeConditions()");
   Vector x(4 * N);
   x[0] = u[0];
   x[1] = fixedY1;

@@ -7,6 +7,7 @@
 // so that positions and velocities sum to zero. F(u) = encode(x - shift(phi(x)))
 // with x = decode(u); its Jacobian comes from the variational equations.
 
+#include "numerics/FourierInverse.h"
 #include "numerics/NBodyODETaylorSolver.h"
 #include "numerics/ode/vectalg/Matrix.h"
 #include "numerics/ode/vectalg/Vector.h"
@@ -43,7 +44,7 @@ public:
   int taylorOrder = 6;
   int steps = 500;
   int N = 0;
-  double period = 6.283185307179586; // read by nothing
+  double period = num::kTwoPi; // read by nothing
   double force = 1.0;
   double fixedY1 = 0.0;
   double fixedVx1 = 0.0;

@@ -7,6 +7,7 @@
 // caller can draw in between.
 
 #include "engine/NBodyActionFromDef.h"
+#include "numerics/FourierInverse.h"
 #include "zrgl/log/Logger.h"
 
 #include <vector>
@@ -56,7 +57,7 @@ public:
   double diffStep = 0.0;
   int nodesPerDegree = 40;
   double deltaA = 0.0;
-  double period = 6.283185307179586;
+  double period = num::kTwoPi;
   int step = 0;
   int incStep = 0;
   bool inLineSearch = false;

@@ -19,6 +19,6 @@ public:
   num::FourierInversePrim dy;
   const std::vector<double>* coefsX = nullptr;
   const std::vector<double>* coefsY = nullptr;
-  double period = 6.283185307179586;
+  double period = num::kTwoPi;
   int N = 0;
 };

@@ -8,7 +8,7 @@ void NBodyAction::setDefaultParameters() {
   N = 0;
   force = 1.0;
   G = 1.0;
-  period = 6.283185307179586;
+  period = num::kTwoPi;
   nodesPerDegree = 40;
 }
 

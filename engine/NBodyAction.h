@@ -3,6 +3,7 @@
 // as a function of the curve's packed Fourier coefficients
 // [ax0, bx0, ..., axM, bxM, ay0, by0, ..., ayM, byM].
 
+#include "numerics/FourierInverse.h"
 #include "numerics/Function.h"
 
 #include <vector>
@@ -33,6 +34,6 @@ public:
   double force = 1.0;
   int N = 0;
   double G = 1.0;
-  double period = 6.283185307179586;
+  double period = num::kTwoPi;
   int nodesPerDegree = 40;
 };

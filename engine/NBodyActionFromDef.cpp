@@ -2,6 +2,7 @@
 
 #include "engine/EngineLimits.h"
 #include "numerics/Algorithms.h"
+#include "numerics/FourierInverse.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,8 +10,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
 
 int quadraturePoints(std::int64_t points) {
   if (points > std::numeric_limits<int>::max())
@@ -29,8 +28,9 @@ double NBodyActionFromDef::operator()(const std::vector<double>& q) {
   kinetic.updateFourierSeriesCoefs(&coefX, &coefY);
   potential.updateFourierSeriesCoefs(&coefX, &coefY);
   kinetic.N = 1;
-  if (potential.coefsX == nullptr || N < 1 || force <= 0)
-    throw std::runtime_error("PotentialEnergy::operator() - wrong parameters\n");
+  // The fast quadrature below stands in for the integrand, and refuses what
+  // it would.
+  potential.checkParameters();
 
   const int M = static_cast<int>(coefX.size() / 2) - 1;
   const std::int64_t n = nodesPerDegree;
@@ -52,7 +52,7 @@ double NBodyActionFromDef::kineticIntegral(int points) {
   const int M = static_cast<int>(coefX.size() / 2) - 1;
   // The rule is the trapezoid rules of steps h and 2h combined, each exact
   // for a trigonometric polynomial whose degree is below its interval count.
-  const bool exact = period == kTwoPi && intervals >= 2 && intervals / 2 > 2 * M;
+  const bool exact = period == num::kTwoPi && intervals >= 2 && intervals / 2 > 2 * M;
   if (!exact)
     return num::Algorithms::integration(0, period, points, num::Algorithms::kSimpson, kinetic);
   double sum = 0.0;
@@ -62,5 +62,5 @@ double NBodyActionFromDef::kineticIntegral(int points) {
                      coefY[at + 1] * coefY[at + 1];
     sum += static_cast<double>(k) * static_cast<double>(k) * s;
   }
-  return kTwoPi / 2 * sum;
+  return num::kTwoPi / 2 * sum;
 }

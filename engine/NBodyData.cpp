@@ -86,17 +86,23 @@ void NBodyData::fitFourier() {
 
 void NBodyData::sampleFourierCurve(int count) {
   if (!curveReady || curve_x.size() < 3) return;
-  approxX.clear();
-  approxY.clear();
-  approxT.clear();
+  sampleCurve(fourier_approx_x, fourier_approx_y, count, approxX, approxY, &approxT);
+}
+
+void NBodyData::sampleCurve(const std::vector<double>& cx, const std::vector<double>& cy, int count,
+                            std::vector<double>& xs, std::vector<double>& ys,
+                            std::vector<double>* ts) const {
+  xs.clear();
+  ys.clear();
+  if (ts != nullptr) ts->clear();
   num::FourierInverse x, y;
-  x.setCoefficients(fourier_approx_x);
-  y.setCoefficients(fourier_approx_y);
+  x.setCoefficients(cx);
+  y.setCoefficients(cy);
   for (int i = 0; i <= count; ++i) {
     const double t = (i * period) / count;
-    approxT.push_back(t);
-    approxX.push_back(x(t));
-    approxY.push_back(y(t));
+    if (ts != nullptr) ts->push_back(t);
+    xs.push_back(x(t));
+    ys.push_back(y(t));
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/ConditionsEquations.h"
 #include "engine/FourierActionMinimizer.h"
+#include "numerics/FourierInverse.h"
 #include "numerics/NBodyODETaylorTrajectory.h"
 #include "numerics/ode/vectalg/Matrix.h"
 #include "zrgl/log/Logger.h"
@@ -24,6 +25,12 @@ class NBodyData {
 public:
   // Bit of fileSaveData's flags that allows replacing an existing file.
   static constexpr int kOverwrite = 0x80;
+  // The ints that the data file's operations throw: the file cannot be
+  // opened, read or written, or exists already; a syntax error; data that
+  // are inconsistent or beyond what the fields accept.
+  static constexpr int kFileUnusable = 1;
+  static constexpr int kFileSyntax = 2;
+  static constexpr int kFileInconsistent = 3;
   // The closure error that marks a failed Newton step.
   static constexpr double kFailedError = 1e80;
 
@@ -65,8 +72,7 @@ public:
   void condNextStep();
   void condFindShift();
 
-  // Data file. Failures log at ERROR and throw an int: 1 the file cannot be
-  // opened or written or exists already, 2 syntax error, 3 inconsistent data.
+  // Data file. Failures log at ERROR and throw one of the kFile codes.
   void saveData(std::ostream& out);
   void fileSaveData(const std::string& fileName, int flags);
   // Replaces the problem whole, or changes nothing when it throws.
@@ -93,7 +99,7 @@ public:
   std::vector<double> approxT;
   int N = 3;
   double force = 1.0;
-  double period = 6.283185307179586;
+  double period = num::kTwoPi;
   int maxFourierDegree = 16;
   double deltaActionFourierIncrease = 1e-6;
   double shift = 0.0;
@@ -117,6 +123,10 @@ public:
   double err = 0.0;
 
 private:
+  // count + 1 samples of the curve (cx, cy) at t = i period / count; the
+  // parameter values go to ts unless it is null.
+  void sampleCurve(const std::vector<double>& cx, const std::vector<double>& cy, int count,
+                   std::vector<double>& xs, std::vector<double>& ys, std::vector<double>* ts) const;
   void checkTrajectorySize(std::size_t states, std::size_t values) const;
   void checkRestOfLine(std::istream& in, const std::string& key);
   void refuseUnsavable() const;
@@ -124,7 +134,7 @@ private:
   void measureLoadedConditions();
   void refuseBeyondIntegrationLimits(const char* method) const;
   double newtonTrial(double shiftValue);
-  bool newtonStepOrFail();
+  void newtonStepOrFail();
 };
 
 // One line "name = [a11, a12; a21, a22]" in scientific notation with three

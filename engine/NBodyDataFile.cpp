@@ -2,35 +2,34 @@
 // from it there, then take everything over at once.
 #include "engine/NBodyData.h"
 
+#include "numerics/FourierInverse.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
-namespace {
-constexpr int kCannotOpen = 1;
-constexpr double kTwoPi = 6.283185307179586;
-} // namespace
-
 void NBodyData::fileLoadData(const std::string& fileName) {
+  // Only a regular file has an end: a folder cannot be read, and a device
+  // such as /dev/zero would feed the reader one endless word.
   std::error_code ec;
   std::ifstream in;
-  if (!std::filesystem::is_directory(fileName, ec)) in.open(fileName);
+  if (std::filesystem::is_regular_file(fileName, ec)) in.open(fileName);
   if (!in.is_open()) {
     log.error("fileLoadData", "Can't open file: \"" + fileName + "\"");
-    throw kCannotOpen;
+    throw kFileUnusable;
   }
   NBodyData loaded;
   try {
     readData(in, fileName, loaded);
   } catch (int code) {
-    if (code == 3)
+    if (code == kFileInconsistent)
       log.error("loadData", "Failed to load file='" + fileName + "'" + " because of incorect data");
     throw;
   }
-  if (loaded.period != kTwoPi)
+  if (loaded.period != num::kTwoPi)
     log.info("fileLoadData", "The file's period is not used: the period is 2 pi");
-  loaded.period = kTwoPi;
+  loaded.period = num::kTwoPi;
   commitLoaded(loaded);
   log.info("fileLoadData", "Data loaded from file: \"" + fileName + "\"");
 }

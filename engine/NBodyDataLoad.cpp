@@ -4,19 +4,25 @@
 // validates it; only then is the working record replaced, all at once.
 #include "engine/NBodyData.h"
 
-#include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
+#include <string>
 
 namespace {
-
-constexpr int kCannotOpen = 1;
-constexpr int kSyntax = 2;
 
 std::string afterFirst(const std::string& text, char c) {
   const std::size_t at = text.find(c);
   return at == std::string::npos ? std::string() : text.substr(at + 1);
+}
+
+// A scalar from the value text, whatever follows it there being ignored, or,
+// when the text is empty, from the stream.
+template <class Number> void loadScalar(std::istream& in, const std::string& text, Number& value) {
+  if (text.empty()) {
+    if (!(in >> value)) throw NBodyData::kFileSyntax;
+  } else if (std::istringstream words(text); !(words >> value)) {
+    throw NBodyData::kFileSyntax;
+  }
 }
 
 void skipLine(std::istream& in) {
@@ -39,14 +45,14 @@ void NBodyData::readData(std::istream& in, const std::string& name, NBodyData& t
     }
   } catch (int code) {
     std::string message = "Failed to load file='" + name + "'";
-    if (code == kSyntax)
+    if (code == kFileSyntax)
       message += " because of incorect syntax on not empty line " + std::to_string(counter);
     log.error("loadData", message);
     throw;
   }
   if (in.bad()) {
     log.error("fileLoadData", "Can't read file: \"" + name + "\"");
-    throw kCannotOpen;
+    throw kFileUnusable;
   }
   validateLoaded(target);
 }
@@ -62,7 +68,7 @@ void NBodyData::loadVariable(std::istream& in, const std::string& word, NBodyDat
     in >> next;
     if (next.find('=') == std::string::npos) {
       log.error("loadData", "Can't find '=' character");
-      throw kSyntax;
+      throw kFileSyntax;
     }
     value = afterFirst(next, '=');
   }
@@ -113,24 +119,14 @@ void NBodyData::checkRestOfLine(std::istream& in, const std::string& key) {
               << " code=" << static_cast<int>(static_cast<signed char>(ch)) << "\n";
     log.error("loadData", "Unrecognized character after variable='" + key + "'" + " char='" + ch +
                               "' - only white space and ';' permited until end of line ");
-    throw kSyntax;
+    throw kFileSyntax;
   }
 }
 
-// A scalar from the value text, whatever follows it there being ignored, or,
-// when the text is empty, from the stream.
 void NBodyData::loadInt(std::istream& in, const std::string& text, int& value) {
-  if (text.empty()) {
-    if (!(in >> value)) throw kSyntax;
-  } else if (std::istringstream words(text); !(words >> value)) {
-    throw kSyntax;
-  }
+  loadScalar(in, text, value);
 }
 
 void NBodyData::loadReal(std::istream& in, const std::string& text, double& value) {
-  if (text.empty()) {
-    if (!(in >> value)) throw kSyntax;
-  } else if (std::istringstream words(text); !(words >> value)) {
-    throw kSyntax;
-  }
+  loadScalar(in, text, value);
 }

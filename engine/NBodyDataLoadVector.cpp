@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kSyntax = 2;
-constexpr int kInconsistent = 3;
-
 // Reads a number from the start of text; on success `rest` is what follows.
 bool leadingNumber(const std::string& text, double& value, std::string& rest) {
   std::istringstream in(text);
@@ -32,7 +29,7 @@ void NBodyData::loadVector(std::istream& in, const std::string& text, std::vecto
   }
   if (current.find('[') == std::string::npos) {
     log.error("loadData", "Can't find '[' character - begin of vector");
-    throw kSyntax;
+    throw kFileSyntax;
   }
   current = current.substr(current.find('[') + 1);
   bool closed = false;
@@ -50,19 +47,19 @@ void NBodyData::loadVector(std::istream& in, const std::string& text, std::vecto
       current = rest;
     } else if (!(closed && bracket == 0)) {
       log.error("loadData", "Can't parse real number: " + current);
-      throw kSyntax;
+      throw kFileSyntax;
     }
   } while (!closed && (!current.empty() || in.good()));
   const std::size_t bracket = current.find(']');
   if (bracket == std::string::npos) {
     log.error("loadData", "Can't find ']' character - end of vector");
-    throw kSyntax;
+    throw kFileSyntax;
   }
   for (const char ch : current.substr(bracket + 1))
     if (ch != ';') {
       log.error("loadData", std::string("Unrecognized character after end of vector") + " char='" +
                                 ch + "' - only white space and ';' permited until end of line ");
-      throw kSyntax;
+      throw kFileSyntax;
     }
 }
 
@@ -94,6 +91,6 @@ void NBodyData::validateLoaded(const NBodyData& loaded) {
     reason = "conditions are not a whole number of at least two bodies";
   if (reason != nullptr) {
     log.error("loadData", std::string("Inconsistent data: ") + reason);
-    throw kInconsistent;
+    throw kFileInconsistent;
   }
 }

@@ -2,8 +2,6 @@
 // minimised curve and the force, and grow the Fourier degree.
 #include "engine/NBodyData.h"
 
-#include "numerics/FourierInverse.h"
-
 void NBodyData::startMinimization() {
   if (fourier_approx_x.empty()) {
     minimize_fourier_x.clear();
@@ -33,14 +31,5 @@ void NBodyData::minimizeStep() {
 }
 
 void NBodyData::sampleMinimizedCurve(int count) {
-  minCurveX.clear();
-  minCurveY.clear();
-  num::FourierInverse x, y;
-  x.setCoefficients(minimize_fourier_x);
-  y.setCoefficients(minimize_fourier_y);
-  for (int i = 0; i <= count; ++i) {
-    const double t = (i * period) / count;
-    minCurveX.push_back(x(t));
-    minCurveY.push_back(y(t));
-  }
+  sampleCurve(minimize_fourier_x, minimize_fourier_y, count, minCurveX, minCurveY, nullptr);
 }

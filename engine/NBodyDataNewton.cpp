@@ -70,8 +70,8 @@ void NBodyData::condReset() {
 // Steps 1 to 6 of a Newton step. Any failure, a result that is not finite
 // included, is logged and answered by a reset from the curve; without a curve
 // the conditions the step started from stay, since they may be all the user
-// has. Returns whether the step succeeded.
-bool NBodyData::newtonStepOrFail() {
+// has.
+void NBodyData::newtonStepOrFail() {
   const std::vector<double> start = conditions;
   try {
     auto t = equations.encodeConditions(num::stdToVector(conditions), true);
@@ -83,7 +83,7 @@ bool NBodyData::newtonStepOrFail() {
     conditions = num::vectorToStd(equations.decodeConditions(t));
     simReset();
     if (!std::isfinite(err)) throw std::runtime_error("the closure error is not finite");
-    return true;
+    return;
   } catch (const std::runtime_error& e) {
     log.error("condNextStep",
               std::string("During iteration of Newton method exception was thrown: ") + e.what());
@@ -98,7 +98,6 @@ bool NBodyData::newtonStepOrFail() {
     conditions = start;
   }
   err = kFailedError;
-  return false;
 }
 
 void NBodyData::condNextStep() {

@@ -126,7 +126,7 @@ void NBodyData::refuseUnsavable() const {
                   std::isfinite(forceStep) && std::isfinite(errNormForceDecrease);
   if (!ok) {
     log.error("fileSaveData", "Can't save values that are not finite numbers");
-    throw 1;
+    throw kFileUnusable;
   }
 }
 
@@ -138,13 +138,13 @@ void NBodyData::fileSaveData(const std::string& fileName, int flags) {
   const bool exists = fs::exists(status);
   if (exists && (flags & kOverwrite) == 0) {
     log.error("fileSaveData", "Can't save to file: \"" + fileName + "\" - already exists");
-    throw 1;
+    throw kFileUnusable;
   }
   std::ostringstream text;
   saveData(text);
   if ((exists && !fs::is_regular_file(status)) || !replaceFile(target, text.str(), exists)) {
     log.error("fileSaveData", "Can't save to file: \"" + fileName + "\"");
-    throw 1;
+    throw kFileUnusable;
   }
   log.info("fileSaveData", "Data saved to file: \"" + fileName + "\"");
 }

@@ -13,10 +13,13 @@ void PotentialEnergy::updateFourierSeriesCoefs(const std::vector<double>* cx,
   y.setCoefficients(*cy);
 }
 
-double PotentialEnergy::operator()(double t) {
-  // A force that is not a number passes this test, as it always has.
+void PotentialEnergy::checkParameters() const {
   if (coefsX == nullptr || N < 1 || force <= 0)
     throw std::runtime_error("PotentialEnergy::operator() - wrong parameters\n");
+}
+
+double PotentialEnergy::operator()(double t) {
+  checkParameters();
   const double g = period / N;
   const auto count = static_cast<std::size_t>(N);
   if (bodyX.size() != count || bodyY.size() != count) {

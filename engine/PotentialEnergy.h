@@ -12,9 +12,12 @@ public:
   // vector is refused with std::runtime_error.
   void updateFourierSeriesCoefs(const std::vector<double>* cx, const std::vector<double>* cy);
 
-  // Refused with std::runtime_error before binding, with N = 0 or with a
-  // force that is not positive. Coincident bodies give infinity.
+  // Refused by checkParameters. Coincident bodies give infinity.
   double operator()(double t) override;
+
+  // Throws std::runtime_error before binding, without bodies, or with a
+  // force that is not positive (a force that is not a number passes).
+  void checkParameters() const;
 
   num::FourierInverse x;
   num::FourierInverse y;
@@ -22,7 +25,7 @@ public:
   std::vector<double> bodyY;
   const std::vector<double>* coefsX = nullptr;
   const std::vector<double>* coefsY = nullptr;
-  double period = 6.283185307179586;
+  double period = num::kTwoPi;
   int N = 0;
   double force = -1.0;
   double G = 1.0;

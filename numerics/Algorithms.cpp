@@ -35,7 +35,7 @@ double integrateTrapezoid(double a, double b, int n, Function& f) {
 }
 
 double integrateSimpson(double a, double b, int n, Function& f) {
-  if (n % 2 == 0) --n;
+  if (n % 2 == 0 && n > 0) --n;
   const double h = (b - a) / (n - 1);
   double sum = 0.0;
   double fL = f(a);
@@ -88,7 +88,6 @@ void gradient(FunctionRN& F, const std::vector<double>& x, std::vector<double>& 
 
 void gradientStep(FunctionRN& F, const std::vector<double>& x, std::vector<double>& out,
                   double lambda, double h, int kind) {
-  resizeLike(x, out);
   gradient(F, x, out, h, kind);
   for (std::size_t k = 0; k < x.size(); ++k) out[k] = x[k] - lambda * out[k];
 }

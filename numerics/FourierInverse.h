@@ -7,9 +7,13 @@
 
 #include "numerics/Function.h"
 
+#include <numbers>
 #include <vector>
 
 namespace num {
+
+// One turn of the series' angle, the period of every curve of the library.
+inline constexpr double kTwoPi = 2 * std::numbers::pi;
 
 class FourierInverse : public Function {
 public:

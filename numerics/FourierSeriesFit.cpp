@@ -1,5 +1,6 @@
 // The Fourier fit of num::Algorithms: linear resampling, then discrete sums.
 #include "numerics/Algorithms.h"
+#include "numerics/FourierInverse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +9,6 @@
 
 namespace num::Algorithms {
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
 
 // Samples the polyline (params[i], values[i]) at t0 + j*h, j < q.size().
 // Samples beyond the last parameter stay 0. Every pass moves the point or
@@ -46,7 +45,7 @@ void fourierSeriesFit(const std::vector<double>& values, const std::vector<doubl
   const std::size_t n = 2 * degree + 1;
   out.assign(2 * degree + 2, 0.0);
   std::vector<double> q(n, 0.0);
-  const double h = kTwoPi / static_cast<double>(n);
+  const double h = num::kTwoPi / static_cast<double>(n);
   const double scale = 2.0 / static_cast<double>(n);
   const std::size_t count = std::min(values.size(), params.size());
   if (count > 0) resample(values, params, count, h, q);

@@ -20,6 +20,9 @@ constexpr int kSketchPoints = 80;
 // The minimise-action screen stops running below this change of the action.
 constexpr double kConverged = 1e-14;
 constexpr int kMaxMinimizationSteps = 200000;
+// Newton steps run past the counts under test, so that a slow convergence
+// shows as a count and not as a loop that stopped on time.
+constexpr int kMaxNewtonSteps = 200;
 
 using Curve = std::function<std::pair<double, double>(double)>;
 
@@ -51,10 +54,11 @@ void minimize(NBodyData& data) {
   data.sampleMinimizedCurve(10 * static_cast<int>(data.minimize_fourier_x.size() / 2) + 10);
 }
 
+// Newton steps from a reset until err < target; returns their count.
 int refine(NBodyData& data, double target) {
   data.condReset();
   int steps = 0;
-  while (steps < 6 && !(data.err < target)) {
+  while (steps < kMaxNewtonSteps && !(data.err < target)) {
     data.condNextStep();
     ++steps;
   }
@@ -139,10 +143,6 @@ INSTANTIATE_TEST_SUITE_P(FromSketches, Choreography,
                                               true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-
-namespace {
-
 TEST(Continuation, TakesTheThreeBodyEightFromForce105ToOne) {
   Logger::levelMask = Logger::ERROR;
   NBodyData data;
@@ -154,7 +154,7 @@ TEST(Continuation, TakesTheThreeBodyEightFromForce105ToOne) {
   data.errNormForceDecrease = 1e-4;
   data.condReset();
   int steps = 0;
-  while (steps < 60 && !(data.force == 1.0 && data.err < 1e-11)) {
+  while (steps < kMaxNewtonSteps && !(data.force == 1.0 && data.err < 1e-11)) {
     data.condNextStep();
     ++steps;
   }

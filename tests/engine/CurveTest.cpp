@@ -104,10 +104,6 @@ TEST(Sketch, ClearCurveKeepsTheFitAndClearKeepsTheSettings) {
   EXPECT_EQ(data.N, 5);
 }
 
-} // namespace
-
-namespace {
-
 TEST(Diagnostics, MatrixAndVectorText) {
   ode::vectalg::DMatrix A(2, 2);
   A(1, 1) = 1;

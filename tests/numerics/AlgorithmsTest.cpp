@@ -120,10 +120,6 @@ TEST(VectorHelpers, PrintVectorReadsBackExactlyAndRestoresTheFormat) {
   }
 }
 
-} // namespace
-
-namespace {
-
 TEST(FunctionObjects, ReadyMadeFunctionsAndTheRealArgumentOfAVectorFunction) {
   num::FuncSqr sqr;
   num::FuncCube cube;
