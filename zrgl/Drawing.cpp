@@ -58,6 +58,7 @@ void drawCross(float s) {
 }
 
 void drawCircle(float r, int n) {
+  if (n <= 0) return;
   const double step = 2 * std::numbers::pi / n;
   for (int i = 0; i < n; ++i) {
     glBegin(GL_LINES);

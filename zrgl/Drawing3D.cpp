@@ -112,6 +112,7 @@ void drawBox(float size, float texRepeat) {
 }
 
 void drawGlow(float cx, float cy, float radius, int n, float r, float g, float b, float a) {
+  if (n <= 0) return;
   const double step = 2 * std::numbers::pi / n;
   for (int i = 0; i < n; ++i) {
     glBegin(GL_TRIANGLES);

@@ -32,6 +32,7 @@ void drawBox(float size, float texRepeat);
 
 // A fan of n triangles around (cx, cy) fading from (r, g, b, a) at the
 // centre to transparent black at the rim; leaves the colour (0, 0, 0, 0).
+// n <= 0 draws nothing and leaves the colour alone.
 void drawGlow(float cx, float cy, float radius, int n, float r, float g, float b, float a);
 
 // A sphere textured from the cube map, drawn without depth writes. Leaves the
