@@ -1,4 +1,5 @@
 #include "engine/FourierActionMinimizer.h"
+#include "engine/NBodyData.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,32 @@ TEST(Minimizer, LineSearchGivesUpAfter77Rejections) {
   EXPECT_EQ(trials, 77);
   EXPECT_EQ(m.deltaA, 0.0);
   EXPECT_EQ(m.incStep, 0);
+}
+
+// The working record raises the degree by one after an accepted step that
+// gained less than its threshold, and never beyond its limit. The action
+// here is about 20 and the first step gains about 0.7: a threshold of 1 lies
+// between the two, so the evaluation after the reset raises nothing.
+TEST(Minimizer, TheRecordRaisesTheDegreeAfterASmallGainUpToItsLimit) {
+  const Curve c;
+  NBodyData data;
+  data.minimize_fourier_x = c.x;
+  data.minimize_fourier_y = c.y;
+  data.maxFourierDegree = 5;
+  data.deltaActionFourierIncrease = 1.0;
+  data.resetMinimizer();
+  ASSERT_GT(data.minimizer.value, 1.0);
+  data.minimizeStep();
+  EXPECT_EQ(data.minimize_fourier_x.size(), 10u);
+  while (data.minimizer.incStep < 1) data.minimizeStep();
+  EXPECT_EQ(data.minimize_fourier_x.size(), 12u);
+  EXPECT_TRUE(data.minimizer.inLineSearch);
+  while (data.minimizer.incStep < 4) data.minimizeStep();
+  EXPECT_EQ(data.minimize_fourier_x.size(), 12u);
+  data.maxFourierDegree = 16;
+  data.deltaActionFourierIncrease = 0.0;
+  while (data.minimizer.incStep < 6) data.minimizeStep();
+  EXPECT_EQ(data.minimize_fourier_x.size(), 12u);
 }
 
 } // namespace

@@ -91,6 +91,22 @@ TEST(Newton, WithoutACurveAFailedStepKeepsTheConditions) {
   EXPECT_EQ(data.conditions, conditions);
 }
 
+// Two bodies flying apart at nearly the largest double: the flow overflows
+// to numbers that are not finite, and nothing on the way throws.
+TEST(Newton, AStepWhoseResultIsNotFiniteFails) {
+  NBodyData data;
+  data.stepsPerShift = 20;
+  data.N = 2;
+  data.conditions = {0.5, 0, 0, 1e308, -0.5, 0, 0, -1e308};
+  data.condInit();
+  const auto conditions = data.conditions;
+  Capture log(data);
+  data.condNextStep();
+  EXPECT_TRUE(log.has("During iteration of Newton method exception was thrown: "));
+  EXPECT_EQ(data.err, NBodyData::kFailedError);
+  EXPECT_EQ(data.conditions, conditions);
+}
+
 TEST(Trajectory, ChecksClosureOnlyOnceTheStateAfterTNIsRecorded) {
   NBodyData data;
   EXPECT_TRUE(data.simMatchesConditions());
