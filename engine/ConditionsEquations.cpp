@@ -7,8 +7,7 @@
 #include <string>
 
 void ConditionsEquations::init(int bodies, int order, int stepsPerShift) {
-  if (bodies > engine_limits::kMaxIntegrateBodies || stepsPerShift > engine_limits::kMaxTimeSteps)
-    throw std::runtime_error("ConditionsEquations::init() - problem too large\n");
+  engine_limits::refuseBeyondIntegration(bodies, stepsPerShift, "ConditionsEquations::init()");
   if (stepsPerShift < 1)
     throw std::runtime_error("ConditionsEquations::init() - need at least one time step\n");
   solver.init(bodies, force, stepsPerShift * bodies, order);

@@ -5,6 +5,8 @@
 // request exhausts memory. Edit fields stop at these values.
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 namespace engine_limits {
 
@@ -22,5 +24,13 @@ inline constexpr std::size_t kMaxTrajectoryBytes = std::size_t{1} << 30;
 // the largest minimisation above (2 bodies, degree 1000, 64 nodes per degree)
 // needs 512 MiB.
 inline constexpr std::size_t kMaxActionTableBytes = std::size_t{1} << 30;
+
+// Refuses an integration of `bodies` bodies with `stepsPerShift` steps per
+// T/N beyond the ceilings above; `where` names the refusing operation.
+inline void refuseBeyondIntegration(long long bodies, long long stepsPerShift,
+                                    const std::string& where) {
+  if (bodies > kMaxIntegrateBodies || stepsPerShift > kMaxTimeSteps)
+    throw std::runtime_error(where + " - problem too large\n");
+}
 
 } // namespace engine_limits

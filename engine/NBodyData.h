@@ -132,7 +132,6 @@ private:
   void refuseUnsavable() const;
   void commitLoaded(NBodyData& loaded);
   void measureLoadedConditions();
-  void refuseBeyondIntegrationLimits(const char* method) const;
   double newtonTrial(double shiftValue);
   void newtonStepOrFail();
 };

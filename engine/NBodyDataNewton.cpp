@@ -40,13 +40,8 @@ void NBodyData::simReset() {
   if (trajectory.taylor) simCompute(trajectory.steps / trajectory.bodies);
 }
 
-void NBodyData::refuseBeyondIntegrationLimits(const char* method) const {
-  if (N > engine_limits::kMaxIntegrateBodies || stepsPerShift > engine_limits::kMaxTimeSteps)
-    throw std::runtime_error(std::string("NBodyData::") + method + "() - problem too large\n");
-}
-
 void NBodyData::condReset() {
-  refuseBeyondIntegrationLimits("condReset");
+  engine_limits::refuseBeyondIntegration(N, stepsPerShift, "NBodyData::condReset()");
   if (minimize_fourier_x.empty()) {
     conditions.clear();
     trajectory.points.clear();
@@ -101,7 +96,7 @@ void NBodyData::newtonStepOrFail() {
 }
 
 void NBodyData::condNextStep() {
-  refuseBeyondIntegrationLimits("condNextStep");
+  engine_limits::refuseBeyondIntegration(N, stepsPerShift, "NBodyData::condNextStep()");
   newtonStepOrFail();
   ++newtonStepCount;
   // Force continuation: lower an exponent above 1, and never leave it below.
@@ -123,7 +118,7 @@ double NBodyData::newtonTrial(double shiftValue) {
 }
 
 void NBodyData::condFindShift() {
-  refuseBeyondIntegrationLimits("condFindShift");
+  engine_limits::refuseBeyondIntegration(N, stepsPerShift, "NBodyData::condFindShift()");
   if (minimize_fourier_x.empty()) return;
   double a = 1.0 / N;
   double b = 0.0;

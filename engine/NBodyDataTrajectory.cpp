@@ -44,11 +44,10 @@ void NBodyData::simInit() {
     start = conditionsFromCurve();
   else
     return;
-  const auto bodies =
-      static_cast<int>(std::min<std::size_t>(start.size() / 4, std::numeric_limits<int>::max()));
-  if (bodies > engine_limits::kMaxIntegrateBodies || stepsPerShift > engine_limits::kMaxTimeSteps)
-    throw std::runtime_error("NBodyData::simInit() - problem too large\n");
-  trajectory.init(num::stdToVector(start), force, stepsPerShift * bodies, taylorOrder);
+  const auto bodies = static_cast<long long>(start.size() / 4);
+  engine_limits::refuseBeyondIntegration(bodies, stepsPerShift, "NBodyData::simInit()");
+  trajectory.init(num::stdToVector(start), force, stepsPerShift * static_cast<int>(bodies),
+                  taylorOrder);
 }
 
 void NBodyData::simCompute(int k) {
