@@ -85,12 +85,14 @@ TEST(BasicCnTaylor, MapMayGoFirst) {
   delete taylor;
 }
 
-// The dense row sums are held to the graph of product and sum nodes.
+// The fast path (flat walk of the map, dense row sums) is held to the plain
+// definition (the nodes' own evaluation, the graph of product and sum nodes).
 TEST(BasicCnTaylor, FastEvaluationAgreesWithTheGraphs) {
   for (const std::string& text :
        {kepler, std::string("var:x,y,z;fun:sin(y)*z,exp(-x)+cos(z),x*y/(1+z^2);")}) {
     DCnMap fastMap(text, 0);
     DCnMap graphMap(text, 0);
+    graphMap.setFastEvaluation(false);
     DCnTaylor fast(&fastMap, 6, 0.07);
     DCnTaylor graph(&graphMap, 6, 0.07, DCnTaylor::Evaluation::Graph);
     const int d = fast.dimension();
