@@ -14,6 +14,10 @@
 
 class FourierActionMinimizer {
 public:
+  // Values of cgMethod; any other gives steepest descent.
+  static constexpr int kFletcherReeves = 2;
+  static constexpr int kPolakRibiere = 3; // restarted where beta < 0
+
   // Binds the minimiser to a curve and a force exponent, which must outlive
   // it, and evaluates the action there. The first phase step after a reset
   // is a direction step.
@@ -61,7 +65,7 @@ public:
   int step = 0;
   int incStep = 0;
   bool inLineSearch = false;
-  int cgMethod = 3;
+  int cgMethod = kPolakRibiere;
   // The force and degree of this minimiser's last evaluation.
   double lastForce = -1.0;
   int lastDegree = -1;

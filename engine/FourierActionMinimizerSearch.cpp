@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kFletcherReeves = 2;
-constexpr int kPolakRibiere = 3;
 // Below this step length the line search gives up: from 1, the 77th
 // consecutive rejection of the factor 0.618.
 constexpr double kSmallestLambda = 1e-16;

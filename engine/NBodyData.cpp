@@ -10,14 +10,13 @@
 #include <stdexcept>
 
 namespace {
-// The minimiser's settings in the working record.
+// Quadrature points per Fourier degree of the record's minimiser.
 constexpr int kNodesPerDegree = 64;
-constexpr int kPolakRibiere = 3;
 } // namespace
 
 NBodyData::NBodyData() {
   minimizer.nodesPerDegree = kNodesPerDegree;
-  minimizer.cgMethod = kPolakRibiere;
+  minimizer.cgMethod = FourierActionMinimizer::kPolakRibiere;
 }
 
 void NBodyData::clear() {
