@@ -43,6 +43,8 @@ public:
   bool dependsOn(std::string& text, int k) const;
   // Text of the partial derivative by variable k; the empty text is zero.
   std::string diff(std::string& text, int k) const;
+  // Whether variable k's name occurs in the text as an operand.
+  bool mentions(const std::string& text, int k) const;
 
   std::vector<std::string> names;
   double* values = nullptr;
@@ -62,7 +64,6 @@ private:
                        const std::string& leftText, const std::string* rightText);
   int nameIndex(const std::string& text) const;
   bool mentionsVariable(const std::string& text) const;
-  bool mentions(const std::string& text, int k) const;
   void refuseVariableExponent(const std::string& base, const std::string& exponent) const;
   [[noreturn]] void undefinedSymbol(const std::string& text);
 

@@ -114,9 +114,13 @@ template <typename Self> std::string derivative(const Self& self, std::string& o
   return self.diff(copy, k);
 }
 
+// Whether an operand depends on variable k, as the rules below ask it: its
+// name occurs in it as an operand. For every text the parser accepts (no
+// exponent mentions a variable) this is dependsOn, unless a variable bears a
+// function's name; it costs one pass over the text instead of a walk that
+// splits the text again at every level.
 template <typename Self> bool depends(const Self& self, const std::string& text, int k) {
-  std::string copy = text;
-  return self.dependsOn(copy, k);
+  return self.mentions(text, k);
 }
 
 } // namespace

@@ -63,6 +63,14 @@ std::vector<std::size_t> NodeTape::build(const std::vector<std::vector<Node<doub
                                          int order) {
   clear();
   order_ = order;
+  std::size_t roots = 0;
+  for (const auto& group : groups) roots += group.size();
+  // A few nodes per root is what the formula texts give; a guess, not a bound.
+  constexpr std::size_t nodesPerRoot = 8;
+  depth_.reserve(nodesPerRoot * roots);
+  series_.reserve(nodesPerRoot * roots);
+  constant_.reserve(nodesPerRoot * roots);
+  definitions_.reserve(nodesPerRoot * roots);
   std::vector<std::vector<Pending>> pending(groups.size());
   for (std::size_t g = 0; g < groups.size(); ++g)
     for (Node<double>* root : groups[g]) visit(root, pending[g]);
