@@ -107,6 +107,21 @@ TEST(Newton, AStepWhoseResultIsNotFiniteFails) {
   EXPECT_EQ(data.conditions, conditions);
 }
 
+// Conditions given to a record whose equations were never initialised: the
+// encoding at the start of the step refuses them.
+TEST(Newton, AStepThatCannotEncodeItsConditionsFails) {
+  NBodyData data;
+  data.stepsPerShift = 20;
+  data.conditions = {0.83, 0, 0, 0.6, -0.4, 0.7, -0.5, -0.3, -0.4, -0.7, 0.5, -0.3};
+  const auto conditions = data.conditions;
+  Capture log(data);
+  EXPECT_NO_THROW(data.condNextStep());
+  EXPECT_TRUE(log.has("encodeConditions() - incorrect parameters or not initialized"));
+  EXPECT_EQ(data.err, NBodyData::kFailedError);
+  EXPECT_EQ(data.conditions, conditions);
+  EXPECT_EQ(data.newtonStepCount, 1);
+}
+
 TEST(Trajectory, ChecksClosureOnlyOnceTheStateAfterTNIsRecorded) {
   NBodyData data;
   EXPECT_TRUE(data.simMatchesConditions());
