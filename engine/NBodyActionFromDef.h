@@ -4,9 +4,10 @@
 // the kinetic rule with M n points over the period, the potential rule with
 // max(M n / N, n) points over one N-th of it (n nodes per degree).
 //
-// At 2 pi and at least 5 nodes per degree Simpson's rule is exact for the
-// kinetic integrand, a trigonometric polynomial of degree 2M, so that part is
-// the sum pi sum_k k^2 (ax_k^2 + bx_k^2 + ay_k^2 + by_k^2). The potential
+// Over [0, 2 pi], once the rule's double panels outnumber 2M (from about 5
+// nodes per degree on), Simpson's rule is exact for the kinetic integrand, a
+// trigonometric polynomial of degree 2M, so that part is the sum
+// pi sum_k k^2 (ax_k^2 + bx_k^2 + ay_k^2 + by_k^2). The potential
 // part runs on PotentialQuadrature. Other settings fall back on the rule
 // applied to the integrands' own values.
 

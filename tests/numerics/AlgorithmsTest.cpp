@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
@@ -139,6 +140,30 @@ TEST(FunctionObjects, ReadyMadeFunctionsAndTheRealArgumentOfAVectorFunction) {
   CubicSum F;
   num::FunctionRN& asVector = F;
   EXPECT_THROW(asVector(1.0), int);
+}
+
+// The texts are the library's own; callers log them as they stand.
+TEST(Errors, EachRefusalSaysWhichOperationRefused) {
+  CubicSum F;
+  num::FunctionRNPartial partial(&F);
+  Polynomial line({1.0, 3.0});
+  std::vector<double> out;
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { partial.setArg(3, {1.0}); },
+       "FunctionRNPartial::setArg() - wrong parameters for FunctionRNPartial::setArg\n"},
+      {[&] { integration(0.0, 1.0, 5, 3, line); }, "Algorithms::integration() - not implemented\n"},
+      {[&] { differentiation(0.0, 0.1, 0, line); },
+       "Algorithms::differentiation() - not implemented\n"},
+      {[] { dotProduct({1.0}, {}); }, "Algorithms::dotProduct() - vectors do not have same size"},
+      {[&] { fourierSeriesFit({1.0}, {0.0}, 0, out); }, "Algorithms::fourierSeriesFit() M < 1"}};
+  for (const auto& [refused, text] : cases) {
+    try {
+      refused();
+      ADD_FAILURE() << text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), text);
+    }
+  }
 }
 
 } // namespace
