@@ -189,12 +189,25 @@ TEST(Limits, ComputationsBeyondTheCeilingsAreRefusedBeforeAnythingChanges) {
   EXPECT_THROW(data.fitFourier(), std::runtime_error);
 }
 
+// On the circle every start is as good, and one Newton step from either
+// first probe, at (1 - g)/3 and g/3, already closes below the search's
+// target: one iteration, whose bracket [0, g/3] or [(1 - g)/3, 1/3] gives
+// the shift its midpoint.
 TEST(BestStart, SearchesTheShiftOnAnNthOfThePeriod) {
   NBodyData data;
   circle(data, 3, 0.83);
+  Capture log(data);
   data.condFindShift();
-  EXPECT_GE(data.shift, 0.0);
-  EXPECT_LE(data.shift, 1.0 / 3);
+  const std::string text = log.text.str();
+  int trials = 0;
+  for (std::size_t at = text.find("Newton(step="); at != std::string::npos;
+       at = text.find("Newton(step=", at + 1))
+    ++trials;
+  EXPECT_EQ(trials, 2);
+  EXPECT_LT(data.err, 0.005);
+  const double g = 0.6180339887498949;
+  EXPECT_TRUE(std::abs(data.shift - g / 6) < 1e-15 || std::abs(data.shift - (2 - g) / 6) < 1e-15)
+      << data.shift;
   NBodyData empty;
   empty.condFindShift();
   EXPECT_EQ(empty.shift, 0.0);
