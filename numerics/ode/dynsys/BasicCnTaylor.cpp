@@ -49,8 +49,9 @@ BasicCnTaylor<map::DCnMap>::BasicCnTaylor(map::DCnMap* map, int p, const double&
       higherOrderTerms(dimension_, 1), zeroNode(p + 3, 0.0) {
   if (map->getOrder() != order) map->setOrder(order);
   map::buildMultipointerLists(dimension_, rank(), multipointerLists);
+  buildHolders();
   if (evaluation_ == Evaluation::Graph)
-    buildGraphs();
+    createVariationalTrees();
   else
     buildRows();
 }

@@ -53,7 +53,8 @@ public:
   double getStep() const { return step; }
   int getOrder() const { return order; }
 
-  // Building blocks of the Graph evaluation.
+  // Building blocks of the Graph evaluation; computeVariationalCoefficients
+  // throws std::runtime_error on a Fast integrator, which has no graphs of V'.
   void computeCoefficients(const vectalg::DVector& x, int maxLevel, int count);
   void computeVariationalCoefficients(int maxLevel, int count);
   void setInitialCondition(const vectalg::DVector& x);
@@ -64,7 +65,7 @@ public:
                                              int n, int k);
 
 private:
-  void buildGraphs();
+  void buildHolders();
   void buildRows();
   vectalg::DVector graphStep(const vectalg::DVector& x, vectalg::DMatrix* D);
   vectalg::DVector fastStep(const vectalg::DVector& x);
@@ -94,7 +95,8 @@ private:
   int dimension_;
   Evaluation evaluation_;
 
-  // Graph evaluation (entries stay null in the Fast one).
+  // Graph evaluation. The Fast one has the holders of the series too, so
+  // that computeCoefficients and setInitial* serve it, but no graphs of V'.
   map::SeriesContainer fieldSeries;
   map::SeriesContainer solutionSeries;
   map::SeriesContainer rightHandSides;

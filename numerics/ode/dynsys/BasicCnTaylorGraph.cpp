@@ -6,22 +6,21 @@
 #include "numerics/ode/dynsys/BasicCnTaylor.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace ode::dynsys {
 
 using map::Node;
 
-void BasicCnTaylor<map::DCnMap>::buildGraphs() {
-  const int count = order + 2; // p + 3 coefficients
-  for (Node<double>*& entry : fieldSeries) {
-    entry = new map::ConsNode<double>(count, 0.0);
-    entry->links = 1;
-  }
-  for (Node<double>*& entry : solutionSeries) {
-    entry = new map::ConsNode<double>(count, 0.0);
-    entry->links = 1;
-  }
-  createVariationalTrees();
+// The holders of the series of f, Df, x and V, each a constant node of its
+// own with p + 3 coefficients that the steps write.
+void BasicCnTaylor<map::DCnMap>::buildHolders() {
+  const int count = order + 2;
+  for (map::SeriesContainer* container : {&fieldSeries, &solutionSeries})
+    for (Node<double>*& entry : *container) {
+      entry = new map::ConsNode<double>(count, 0.0);
+      entry->links = 1;
+    }
 }
 
 void BasicCnTaylor<map::DCnMap>::createVariationalTrees() {
@@ -104,7 +103,8 @@ void BasicCnTaylor<map::DCnMap>::computeCoefficients(const vectalg::DVector& x, 
 
 void BasicCnTaylor<map::DCnMap>::setInitialCondition(const vectalg::DVector& x) {
   for (int j = 0; j < dimension_; ++j) solutionSeries(j)->coefficients[0] = x[j];
-  for (Node<double>* entry : rightHandSides) entry->reset();
+  for (Node<double>* entry : rightHandSides)
+    if (entry != nullptr) entry->reset();
 }
 
 void BasicCnTaylor<map::DCnMap>::setInitialDerivative(const vectalg::DVector& x,
@@ -113,12 +113,16 @@ void BasicCnTaylor<map::DCnMap>::setInitialDerivative(const vectalg::DVector& x,
     solutionSeries(j)->coefficients[0] = x[j];
     for (int k = 0; k < dimension_; ++k) solutionSeries(j, k)->coefficients[0] = M[j][k];
   }
-  for (Node<double>* entry : rightHandSides) entry->reset();
+  for (Node<double>* entry : rightHandSides)
+    if (entry != nullptr) entry->reset();
 }
 
 // The index i is outermost: coefficient i of a right-hand side reads
 // coefficients 0 .. i of the V entries it multiplies.
 void BasicCnTaylor<map::DCnMap>::computeVariationalCoefficients(int maxLevel, int count) {
+  if (rightHandSides(0) == nullptr)
+    throw std::runtime_error("BasicCnTaylor::computeVariationalCoefficients() - no variational "
+                             "graphs (the fast evaluation builds none)\n");
   for (int i = 0; i < count; ++i)
     for (int level = 1; level <= maxLevel; ++level)
       for (int j = 0; j < dimension_; ++j) {

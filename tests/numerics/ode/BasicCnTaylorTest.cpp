@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -75,6 +76,15 @@ TEST(BasicCnTaylor, DerivativeStepsDoNotCarryState) {
   const DVector b = taylor(circle(), second);
   for (int e = 0; e < 64; ++e) EXPECT_EQ(first.begin()[e], second.begin()[e]);
   EXPECT_EQ(a[0], b[0]);
+}
+
+TEST(BasicCnTaylor, FastIntegratorHasNoVariationalGraphs) {
+  DCnMap map(oscillator, 0);
+  DCnTaylor taylor(&map, 2, 0.1);
+  taylor.setInitialDerivative(vec({1, 2}), DMatrix::Identity(2));
+  taylor.computeCoefficients(vec({1, 2}), 1, 3);
+  EXPECT_THROW(taylor.computeVariationalCoefficients(1, 3), std::runtime_error);
+  EXPECT_NEAR(taylor(vec({1, 2}))[0], 1 + 0.1 * 2 - 0.01 / 2 * 1 - 0.001 / 6 * 2, 1e-15);
 }
 
 TEST(BasicCnTaylor, MapMayGoFirst) {
