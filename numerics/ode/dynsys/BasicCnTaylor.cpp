@@ -183,12 +183,12 @@ void BasicCnTaylor<map::DCnMap>::variationalCoefficient(int c) {
     for (; j0 + smallBlock <= d; j0 += smallBlock) sumBlock<smallBlock>(pair, c, j0);
     for (; j0 < d; ++j0) sumBlock<1>(pair, c, j0);
   }
-  const double divisor = c + 1;
+  const double scale = 1.0 / (c + 1);
   for (int i = 0; i < d; ++i) {
     double* row = out + static_cast<std::size_t>(i) * d;
     for (int t = rowStart[i]; t < rowStart[i + 1]; ++t)
       if (!termConstant[t] || c == 0) row[termVariable[t]] += fieldTerms[t * order + c];
-    for (int j = 0; j < d; ++j) row[j] /= divisor;
+    for (int j = 0; j < d; ++j) row[j] *= scale;
   }
 }
 

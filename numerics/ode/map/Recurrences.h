@@ -180,6 +180,9 @@ template <typename Step> inline void computeRun(NodeKind kind, Step* begin, Step
   case NodeKind::Sqr:
     for (const Step* s = begin; s != end; ++s) s->w[k] = square(s->u, k);
     return;
+  case NodeKind::Pow:
+    for (const Step* s = begin; s != end; ++s) s->w[k] = power(s->w, s->u, s->v[0], k);
+    return;
   case NodeKind::Div:
     for (Step* s = begin; s != end; ++s) {
       if (k == 0) {
