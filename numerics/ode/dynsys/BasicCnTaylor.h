@@ -114,7 +114,7 @@ private:
   std::vector<int> valueEntry;
   std::vector<char> termConstant; // graph is a constant: only F_0 is non-zero
   std::vector<double> solution;   // coefficient c of x: solution[c·d + i]
-  std::vector<double> variation;  // coefficient c of V: variation[(c·d + i)·d + j], c >= 1
+  std::vector<double> variation;  // coefficient c of V: variation[(c·d + i)·d + j]; V_0 = I
   std::vector<double> fieldTerms; // coefficient m of term t: fieldTerms[t·order + m]
 };
 
