@@ -1,5 +1,7 @@
 #include "app/EscapeGuard.h"
 
+#include "app/modes/ErrorText.h"
+
 #include <exception>
 #include <string>
 
@@ -9,9 +11,7 @@ int runLogged(const Logger& log, const std::function<int()>& body) {
   } catch (int code) {
     log.error("main", "unexpected error code " + std::to_string(code));
   } catch (const std::exception& error) {
-    std::string text = error.what();
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    log.error("main", "unexpected error: " + text);
+    log.error("main", "unexpected error: " + errorText(error));
   } catch (...) {
     log.error("main", "unexpected error");
   }

@@ -3,6 +3,7 @@
 #include "app/MainMenu.h"
 
 #include "app/MainOpenGL.h"
+#include "app/modes/ErrorText.h"
 #include "engine/NBodyData.h"
 
 #include <exception>
@@ -24,9 +25,7 @@ Outcome attempt(const Logger& log, const char* method, const Action& action) {
   } catch (int) {
     return Outcome::REFUSED;
   } catch (const std::exception& error) {
-    std::string text = error.what();
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    log.error(method, text);
+    log.error(method, errorText(error));
     return Outcome::FAILED;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "app/MainOpenGL.h"
 
+#include "app/modes/SceneMarks.h"
 #include "engine/NBodyData.h"
 #include "zrgl/Drawing.h"
 
@@ -23,8 +24,6 @@ constexpr double arrowHeadAt = 0.95;
 constexpr int minSketchPoints = 3;
 // Initial bodies keep their size on screen: a fraction of the camera size.
 constexpr double bodyRadiusOfCamera = 0.025;
-constexpr int bodySegments = 16;
-constexpr std::size_t valuesPerBody = 4;
 
 } // namespace
 
@@ -36,14 +35,14 @@ void MainOpenGL::draw() {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   camera.apply(0);
-  glEnable(GL_BLEND);
-  glEnable(GL_LINE_SMOOTH);
-  if (showAxes) drawAxes();
-  glLineWidth(static_cast<float>(data->lineWidth));
-  drawCurves();
-  glLineWidth(1.0f);
-  glDisable(GL_LINE_SMOOTH);
-  glDisable(GL_BLEND);
+  if (showAxes) {
+    const SmoothLines axisLines(1.0);
+    drawAxes();
+  }
+  {
+    const SmoothLines curveLines(data->lineWidth);
+    drawCurves();
+  }
   glPushMatrix();
   if (part != nullptr) part->draw();
   glPopMatrix();
@@ -128,13 +127,7 @@ void MainOpenGL::drawTrajectory() {
 
 void MainOpenGL::drawInitialBodies() {
   const auto& conditions = data->conditions;
-  const float radius = static_cast<float>(bodyRadiusOfCamera * camera.size);
-  for (std::size_t i = 0; i < conditions.size() / valuesPerBody; ++i) {
-    const float x = static_cast<float>(conditions[valuesPerBody * i]);
-    const float y = static_cast<float>(conditions[valuesPerBody * i + 1]);
-    glTranslatef(x, y, 0.0f);
-    drawCircle(radius, bodySegments);
-    drawCross(radius);
-    glTranslatef(-x, -y, 0.0f);
-  }
+  const double radius = bodyRadiusOfCamera * camera.size;
+  for (std::size_t i = 0; i + valuesPerBody <= conditions.size(); i += valuesPerBody)
+    drawBodyMark(conditions[i], conditions[i + 1], radius);
 }

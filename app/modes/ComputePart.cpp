@@ -1,5 +1,7 @@
 #include "app/modes/ComputePart.h"
 
+#include "app/modes/ErrorText.h"
+
 #include <exception>
 
 ComputePart::ComputePart(int width, int height, const std::string& className)
@@ -24,12 +26,10 @@ bool ComputePart::runEngine(const char* method, const std::function<void()>& act
     lastError.reset();
     return true;
   } catch (const std::exception& e) {
-    error = e.what();
+    error = errorText(e);
   } catch (int code) {
     error = "engine error code " + std::to_string(code);
   }
-  // The engine's texts end in a line break, which the log line adds itself.
-  while (!error.empty() && error.back() == '\n') error.pop_back();
   if (lastError != error) log.error(method, error);
   lastError = error;
   stopRunning();
@@ -39,6 +39,12 @@ bool ComputePart::runEngine(const char* method, const std::function<void()>& act
 void ComputePart::drawNotice(bool running) {
   if (stepRequested) popupShown = true;
   if (stepRequested || running) popup->render();
+}
+
+double ComputePart::secondsSince(std::uint32_t start) {
+  constexpr double ticksPerSecond = 1000.0;
+  const std::uint32_t elapsed = SDL_GetTicks() - start;
+  return elapsed / ticksPerSecond;
 }
 
 bool ComputePart::takeDueRequest() {

@@ -11,6 +11,7 @@
 #include "zrgl/gui/HavingGUI.h"
 #include "zrgl/zrGamePart.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,8 @@ protected:
   bool takeDueRequest();
   // Unticks the screen's running loop.
   virtual void stopRunning() = 0;
+  // Seconds since the SDL tick count `start`, across a wrap of the count.
+  static double secondsSince(std::uint32_t start);
 
   Logger log; // the screen's own, beside the frame loop's
   GluQuadric quadric;

@@ -1,7 +1,7 @@
 #include "app/modes/FindCondPart.h"
 
+#include "app/modes/SceneMarks.h"
 #include "engine/NBodyData.h"
-#include "zrgl/Drawing.h"
 #include "zrgl/zrglOrthoCam.h"
 
 #include <GL/gl.h>
@@ -16,9 +16,7 @@ namespace {
 constexpr double bodyRadius = 0.025;
 constexpr double speedScale = 0.225;
 constexpr double speedCap = 0.45;
-constexpr int bodySegments = 16;
 constexpr double arrowHeadPos = 0.7;
-constexpr int valuesPerBody = 4; // x, y, vx, vy
 
 // Into [0, 1): values just below 0 and at or above 1 come round.
 double wrapped(double p) {
@@ -79,25 +77,21 @@ void FindCondPart::advanceAnimation(double dt) {
 
 void FindCondPart::nextStep() {
   if (data->conditions.empty()) return;
-  const std::uint32_t t0 = SDL_GetTicks();
+  const std::uint32_t start = SDL_GetTicks();
   data->condNextStep();
-  const std::uint32_t t1 = SDL_GetTicks();
-  const double seconds = static_cast<std::uint32_t>(t1 - t0) / 1000.0;
+  const double seconds = secondsSince(start);
   std::ostringstream msg;
   msg << "\tN=" << data->N << " newton_step_time=" << seconds;
   log.log(Logger::DEBUG, "nextStep", msg.str());
 }
 
 void FindCondPart::draw() {
-  glEnable(GL_BLEND);
-  glEnable(GL_LINE_SMOOTH);
-  glLineWidth(static_cast<float>(data->lineWidth));
-  glColor3f(0.0f, 0.0f, 0.0f);
-  drawSpeedVectors();
-  drawBodies(data->trajectoryAnimPos);
-  glLineWidth(1.0f);
-  glDisable(GL_LINE_SMOOTH);
-  glDisable(GL_BLEND);
+  {
+    const SmoothLines lines(data->lineWidth);
+    glColor3f(0.0f, 0.0f, 0.0f);
+    drawSpeedVectors();
+    drawBodies(data->trajectoryAnimPos);
+  }
   if (data->showInterface) menu->render();
   drawNotice(menu->runEnhanceBox().checked);
 }
@@ -115,17 +109,9 @@ const std::vector<double>* FindCondPart::stateAt(double pos) const {
 void FindCondPart::drawBodies(double pos) {
   const std::vector<double>* state = stateAt(pos);
   if (state == nullptr) return;
-  const auto r = static_cast<float>(bodyRadius * camera->size);
-  for (std::size_t k = 0; k + valuesPerBody <= state->size(); k += valuesPerBody) {
-    const double x = (*state)[k];
-    const double y = (*state)[k + 1];
-    glPushMatrix();
-    glTranslated(x, y, 0.0);
-    drawCircle(r, bodySegments);
-    drawCross(r);
-    glTranslated(-x, -y, 0.0);
-    glPopMatrix();
-  }
+  const double r = bodyRadius * camera->size;
+  for (std::size_t k = 0; k + valuesPerBody <= state->size(); k += valuesPerBody)
+    drawBodyMark((*state)[k], (*state)[k + 1], r);
 }
 
 // From the animated state when the recorded trajectory belongs to the
@@ -138,16 +124,8 @@ void FindCondPart::drawSpeedVectors() {
   const double k = speedScale * camera->size;
   const double cap = speedCap * camera->size;
   for (std::size_t b = 0; b + valuesPerBody <= state->size(); b += valuesPerBody) {
-    const double x = (*state)[b];
-    const double y = (*state)[b + 1];
-    double dx = k * (*state)[b + 2];
-    double dy = k * (*state)[b + 3];
-    const double length = std::hypot(dx, dy);
-    if (length > cap) {
-      dx *= cap / length;
-      dy *= cap / length;
-    }
+    const auto& v = *state;
     glColor3f(0.0f, 0.0f, 0.0f);
-    drawArrow(x, y, 0.0, x + dx, y + dy, 0.0, quadric.get(), arrowHeadPos);
+    drawSpeedArrow(v[b], v[b + 1], v[b + 2], v[b + 3], k, cap, quadric.get(), arrowHeadPos);
   }
 }

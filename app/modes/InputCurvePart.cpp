@@ -1,5 +1,6 @@
 #include "app/modes/InputCurvePart.h"
 
+#include "app/modes/SceneMarks.h"
 #include "engine/NBodyData.h"
 #include "zrgl/Drawing.h"
 #include "zrgl/zrglOrthoCam.h"
@@ -131,13 +132,10 @@ void InputCurvePart::update(double) {
 }
 
 void InputCurvePart::draw() {
-  glEnable(GL_BLEND);
-  glEnable(GL_LINE_SMOOTH);
-  glLineWidth(static_cast<float>(data->lineWidth));
-  if (drawing) drawSketch();
-  glLineWidth(1.0f);
-  glDisable(GL_LINE_SMOOTH);
-  glDisable(GL_BLEND);
+  if (drawing) {
+    const SmoothLines lines(data->lineWidth);
+    drawSketch();
+  }
   if (data->showInterface) menu->render();
 }
 

@@ -1,8 +1,8 @@
 #include "app/modes/MinimizeCurvePart.h"
 
+#include "app/modes/SceneMarks.h"
 #include "engine/NBodyData.h"
 #include "numerics/FourierInverse.h"
-#include "zrgl/Drawing.h"
 #include "zrgl/zrglOrthoCam.h"
 
 #include <GL/gl.h>
@@ -17,13 +17,7 @@ namespace {
 constexpr double bodyRadius = 0.015;
 constexpr double speedScale = 0.15;
 constexpr double speedCap = 0.3;
-constexpr int bodySegments = 16;
 constexpr double arrowHeadPos = 0.75;
-
-double secondsSince(std::uint32_t start) {
-  const std::uint32_t elapsed = SDL_GetTicks() - start;
-  return elapsed / 1000.0;
-}
 
 } // namespace
 
@@ -97,13 +91,10 @@ void MinimizeCurvePart::resampleCurve() {
 }
 
 void MinimizeCurvePart::draw() {
-  glEnable(GL_BLEND);
-  glEnable(GL_LINE_SMOOTH);
-  glLineWidth(static_cast<float>(data->lineWidth));
-  drawBodies();
-  glLineWidth(1.0f);
-  glDisable(GL_LINE_SMOOTH);
-  glDisable(GL_BLEND);
+  {
+    const SmoothLines lines(data->lineWidth);
+    drawBodies();
+  }
   if (data->showInterface) menu->render();
   drawNotice(menu->runBox().checked);
 }
@@ -114,9 +105,6 @@ void MinimizeCurvePart::drawBodies() {
   const int n = data->minimizer.action.N;
   if (coefficientCount() == 0 || n <= 0) return;
   const double s = camera->size;
-  const auto r = static_cast<float>(bodyRadius * s);
-  const double k = speedScale * s;
-  const double cap = speedCap * s;
   const double dT = data->period / n;
   num::FourierInverse px, py;
   num::FourierInversePrim vx, vy;
@@ -129,20 +117,8 @@ void MinimizeCurvePart::drawBodies() {
     const double t = i * dT + data->period * data->shift;
     const double x = px(t);
     const double y = py(t);
-    if (menu->showBodiesBox().checked) {
-      glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
-      drawCircle(r, bodySegments);
-      drawCross(r);
-      glTranslatef(static_cast<float>(-x), static_cast<float>(-y), 0.0f);
-    }
-    if (!menu->showSpeedBox().checked) continue;
-    double dx = k * vx(t);
-    double dy = k * vy(t);
-    const double length = std::hypot(dx, dy);
-    if (length > cap) {
-      dx *= cap / length;
-      dy *= cap / length;
-    }
-    drawArrow(x, y, 0.0, x + dx, y + dy, 0.0, quadric.get(), arrowHeadPos);
+    if (menu->showBodiesBox().checked) drawBodyMark(x, y, bodyRadius * s);
+    if (menu->showSpeedBox().checked)
+      drawSpeedArrow(x, y, vx(t), vy(t), speedScale * s, speedCap * s, quadric.get(), arrowHeadPos);
   }
 }
