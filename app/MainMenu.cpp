@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-using menu_style::setColor;
+using namespace menu_style;
 
 namespace {
 
@@ -15,27 +15,13 @@ constexpr int charWidth = 9; // of the raster font, with its advance
 constexpr float viewBoxSaturation = 0.8f;
 constexpr float curveSaturation = 0.5f;
 constexpr float curveValue = 0.75f;
-constexpr menu_style::Rgba viewBoxBackground{0.0f, 0.0f, 0.0f, 0.4f};
-
-template <typename Widget> std::unique_ptr<Widget> control(std::unique_ptr<Widget> widget) {
-  setColor(widget->background, menu_style::controlColor);
-  return widget;
-}
-
-std::unique_ptr<zrGUI::OGLPanel> panel(menu_style::Rgba color) {
-  auto p = std::make_unique<zrGUI::OGLPanel>();
-  setColor(p->background, color);
-  return p;
-}
+constexpr Rgba viewBoxBackground{0.0f, 0.0f, 0.0f, 0.4f};
 
 } // namespace
 
 MainMenu::MainMenu(int width, int height, zrglOrthoCam* camera, NBodyData* data, MainOpenGL* owner)
     : data(data), owner(owner), camera(camera) {
-  this->width = width;
-  this->height = height;
-  x = 0;
-  y = 0;
+  coverWindow(*this, width, height);
   createComponents();
   layoutComponents();
   connectHandlers();
@@ -53,17 +39,17 @@ void MainMenu::createModeGroup() {
   // Option 0, the sketch, starts selected.
   for (const char* text : {"Sketch", "Minimize action", "Find conditions"}) {
     const bool first = modeBoxes.empty();
-    modeBoxes.push_back(control(std::make_unique<zrGUI::OGLCheckBox>(text, &font, first)));
+    modeBoxes.push_back(makeCheckBox(text, &font, first));
   }
   modeRadioBox = std::make_unique<zrGUI::OGLAutoRadioBox>(modeBoxes[0].get());
-  setColor(modeRadioBox->background, menu_style::noFill); // inside its own outline
-  modePanel = panel(menu_style::boxColor);
-  helpLabel = std::make_unique<zrGUI::LineLabel>("F1 - help screen", &font);
-  quitButton = control(std::make_unique<zrGUI::OGLLineLabel>("Quit", &font));
+  setColor(modeRadioBox->background, noFill); // inside its own outline
+  modePanel = makePanel(boxColor);
+  helpLabel = makeLabel("F1 - help screen", &font);
+  quitButton = makeButton("Quit", &font);
 }
 
 void MainMenu::createViewGroup() {
-  viewPanel = panel(menu_style::boxColor);
+  viewPanel = makePanel(boxColor);
   const char* texts[viewCount] = {"Sketch", "Fourier approximation", "Minimized approximation",
                                   "Best solution"};
   for (int view = 0; view < viewCount; ++view) {
@@ -76,56 +62,49 @@ void MainMenu::createViewGroup() {
     float* rgb = curveColors[view];
     hsvToRgb(hue, curveSaturation, curveValue, &rgb[0], &rgb[1], &rgb[2]);
   }
-  zoomPanel = panel(menu_style::noFill);
-  zoomInButton = control(std::make_unique<zrGUI::OGLLineLabel>("Zoom in", &font));
-  zoomOutButton = control(std::make_unique<zrGUI::OGLLineLabel>("Zoom out", &font));
-  resetViewButton = control(std::make_unique<zrGUI::OGLLineLabel>("Reset view", &font));
-  navigationBox = control(std::make_unique<zrGUI::OGLCheckBox>("Navigation", &font, false));
+  zoomPanel = makePanel(noFill);
+  zoomInButton = makeButton("Zoom in", &font);
+  zoomOutButton = makeButton("Zoom out", &font);
+  resetViewButton = makeButton("Reset view", &font);
+  navigationBox = makeCheckBox("Navigation", &font, false);
 }
 
 void MainMenu::createFileGroup() {
-  filePanel = panel(menu_style::boxColor);
-  fileButtonsPanel = panel(menu_style::noFill);
-  fileNamePanel = panel(menu_style::noFill);
-  fileNameLabel = std::make_unique<zrGUI::LineLabel>("File name:", &font);
-  fileNameEdit = control(std::make_unique<OGLFileNameEdit>("", &font));
-  loadButton = control(std::make_unique<zrGUI::OGLLineLabel>("Load", &font));
-  saveButton = control(std::make_unique<zrGUI::OGLLineLabel>("Save", &font));
-  overwriteBox = control(std::make_unique<zrGUI::OGLCheckBox>("Overwrite", &font, false));
-  statusLabel = std::make_unique<zrGUI::LineLabel>(" ", &font);
+  filePanel = makePanel(boxColor);
+  fileButtonsPanel = makePanel(noFill);
+  fileNamePanel = makePanel(noFill);
+  fileNameLabel = makeLabel("File name:", &font);
+  fileNameEdit = std::make_unique<OGLFileNameEdit>("", &font);
+  setColor(fileNameEdit->background, controlColor);
+  loadButton = makeButton("Load", &font);
+  saveButton = makeButton("Save", &font);
+  overwriteBox = makeCheckBox("Overwrite", &font, false);
+  statusLabel = makeLabel(" ", &font);
 }
 
 void MainMenu::layoutComponents() {
-  using menu_style::setFlowLayout;
-  constexpr int gap = menu_style::columnGap;
-  constexpr int border = menu_style::columnBorder;
   modeRadioBox->addOption(modeBoxes[1].get());
   modeRadioBox->addOption(modeBoxes[2].get());
   modeRadioBox->doLayout();
   modeRadioBox->select(0);
-  menu_style::addChildren(*modePanel, {modeRadioBox.get(), helpLabel.get(), quitButton.get()});
-  setFlowLayout(*modePanel, gap, border, false);
-  menu_style::addChildren(*zoomPanel,
-                          {zoomInButton.get(), zoomOutButton.get(), resetViewButton.get()});
-  setFlowLayout(*zoomPanel, menu_style::rowGap, 0, true);
-  menu_style::addChildren(*viewPanel, {navigationBox.get(), zoomPanel.get()});
+  addChildren(*modePanel, {modeRadioBox.get(), helpLabel.get(), quitButton.get()});
+  setFlowLayout(*modePanel, columnGap, columnBorder, false);
+  addChildren(*zoomPanel, {zoomInButton.get(), zoomOutButton.get(), resetViewButton.get()});
+  setFlowLayout(*zoomPanel, rowGap, 0, true);
+  addChildren(*viewPanel, {navigationBox.get(), zoomPanel.get()});
   for (auto& box : viewBoxes) viewPanel->add(box.get());
-  setFlowLayout(*viewPanel, gap, border, false);
+  setFlowLayout(*viewPanel, columnGap, columnBorder, false);
   fileNameEdit->setMinWidth(fileNameWidth * charWidth);
-  fileNameEdit->setMinHeight(menu_style::fieldHeight);
-  menu_style::addChildren(*fileNamePanel, {fileNameLabel.get(), fileNameEdit.get()});
-  setFlowLayout(*fileNamePanel, menu_style::rowGap, 0, true);
-  menu_style::addChildren(*fileButtonsPanel,
-                          {loadButton.get(), saveButton.get(), overwriteBox.get()});
-  setFlowLayout(*fileButtonsPanel, menu_style::rowGap, 0, true);
-  menu_style::addChildren(*filePanel,
-                          {fileNamePanel.get(), fileButtonsPanel.get(), statusLabel.get()});
-  setFlowLayout(*filePanel, gap, border, false);
-  menu_style::addChildren(*this, {modePanel.get(), viewPanel.get(), filePanel.get()});
-  constexpr int margin = menu_style::edgeMargin;
-  alignChild(modePanel.get(), zrGUI::ALIGN_FAR, zrGUI::ALIGN_NEAR, margin);
-  alignChild(viewPanel.get(), zrGUI::ALIGN_FAR, zrGUI::ALIGN_FAR, margin);
-  alignChild(filePanel.get(), zrGUI::ALIGN_NEAR, zrGUI::ALIGN_FAR, margin);
+  fileNameEdit->setMinHeight(fieldHeight);
+  layoutRow(*fileNamePanel, *fileNameLabel, *fileNameEdit);
+  addChildren(*fileButtonsPanel, {loadButton.get(), saveButton.get(), overwriteBox.get()});
+  setFlowLayout(*fileButtonsPanel, rowGap, 0, true);
+  addChildren(*filePanel, {fileNamePanel.get(), fileButtonsPanel.get(), statusLabel.get()});
+  setFlowLayout(*filePanel, columnGap, columnBorder, false);
+  addChildren(*this, {modePanel.get(), viewPanel.get(), filePanel.get()});
+  alignChild(modePanel.get(), zrGUI::ALIGN_FAR, zrGUI::ALIGN_NEAR, edgeMargin);
+  alignChild(viewPanel.get(), zrGUI::ALIGN_FAR, zrGUI::ALIGN_FAR, edgeMargin);
+  alignChild(filePanel.get(), zrGUI::ALIGN_NEAR, zrGUI::ALIGN_FAR, edgeMargin);
   viewPanel->y -= bottomRaise;
   filePanel->y -= bottomRaise;
 }

@@ -2,6 +2,7 @@
 
 #include "app/modes/FindCondPart.h"
 #include "app/modes/MenuStyle.h"
+#include "app/modes/SceneMarks.h"
 #include "engine/EngineLimits.h"
 #include "engine/NBodyData.h"
 
@@ -18,16 +19,12 @@ constexpr int wideField = 80;
 constexpr int timeField = 50;
 constexpr int errPrecision = 3;
 constexpr int forcePrecision = 8;
-constexpr int valuesPerBody = 4; // x, y, vx, vy
 
 } // namespace
 
 FindCondMenu::FindCondMenu(int width, int height, NBodyData* data, FindCondPart* part)
     : data(data), part(part) {
-  this->width = width;
-  this->height = height;
-  x = 0;
-  y = 0;
+  coverWindow(*this, width, height);
   createComponents();
   layoutComponents();
   connectHandlers();
@@ -50,9 +47,7 @@ void FindCondMenu::createComponents() {
   speedVectorsBox_ = makeCheckBox("Show speed vectors", &font, false);
   animationBox_ = makeCheckBox("Animation", &font, false);
   sliderPanel = makePanel(boxColor);
-  animationSlider = std::make_unique<zrGUI::OGLSlider>(0.0, width - sliderInset, sliderHeight);
-  setColor(animationSlider->background, controlColor);
-  setColor(animationSlider->draggingColor, draggingColor);
+  animationSlider = makeSlider(width);
 }
 
 void FindCondMenu::createRows() {
@@ -82,10 +77,7 @@ void FindCondMenu::layoutComponents() {
                        runEnhanceBox_.get(), trajectoryTimePanel.get(),
                        computeTrajectoryButton.get(), speedVectorsBox_.get(), animationBox_.get()});
   setFlowLayout(*panel, columnGap, columnBorder, false);
-  add(panel.get());
-  add(sliderPanel.get());
-  alignChild(panel.get(), zrGUI::ALIGN_NEAR, zrGUI::ALIGN_NEAR, edgeMargin);
-  alignChild(sliderPanel.get(), zrGUI::ALIGN_CENTRED, zrGUI::ALIGN_FAR, edgeMargin);
+  placeColumnAndStrip(*this, *panel, *sliderPanel);
 }
 
 // The time steps stop at the engine's ceiling as at their lower bound.
@@ -130,16 +122,12 @@ void FindCondMenu::unfocusEdits() {
 
 void FindCondMenu::updateStepLabel() {
   const int step = data->newtonStepCount;
-  if (step == shownStep) return;
-  shownStep = step;
-  stepLabel->setText("Step=" + std::to_string(step));
+  if (changesShown(shownStep, step)) stepLabel->setText("Step=" + std::to_string(step));
 }
 
-// A NaN never equals what is shown, so it is written every time.
 void FindCondMenu::updateErrLabel() {
   const double err = data->err;
-  if (err == shownErr) return;
-  shownErr = err;
+  if (!changesShown(shownErr, err)) return;
   std::ostringstream text;
   text.precision(errPrecision);
   text << std::scientific << "Last err=" << err;
@@ -148,8 +136,7 @@ void FindCondMenu::updateErrLabel() {
 
 void FindCondMenu::updateForceLabel() {
   const double force = data->force;
-  if (force == shownForce) return;
-  shownForce = force;
+  if (!changesShown(shownForce, force)) return;
   std::ostringstream text;
   text.precision(forcePrecision);
   text << "  current=" << force;
@@ -186,7 +173,6 @@ void FindCondMenu::onComputeTrajectory(zrGUI::Component*, const zrGUI::MouseEven
   });
 }
 
-// Each recorded state holds x, y, vx and vy of every body.
 void FindCondMenu::checkTrajectoryTime(double time) const {
   if (time <= 0.0) return; // nothing is integrated
   const std::size_t values = data->conditions.empty()

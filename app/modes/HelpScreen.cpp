@@ -1,18 +1,21 @@
 #include "app/modes/HelpScreen.h"
 
+#include "app/modes/MenuStyle.h"
+
+namespace {
+
+// Darker than a menu's boxes: the text stands over the scene.
+constexpr menu_style::Rgba boxColor{0.0f, 0.0f, 0.0f, 0.6f};
+
+} // namespace
+
 HelpScreen::HelpScreen(int width, int height)
     : panel(std::make_unique<zrGUI::OGLPanel>()),
       detachedLayout(std::make_unique<zrGUI::FlowLayoutManager>()), layout(detachedLayout.get()) {
-  panel->background[0] = 0.0f;
-  panel->background[1] = 0.0f;
-  panel->background[2] = 0.0f;
-  panel->background[3] = boxAlpha;
+  menu_style::setColor(panel->background, boxColor);
   layout->gap = lineGap;
   layout->horizontal = zrGUI::FlowLayoutManager::COLUMN;
-  this->width = width;
-  this->height = height;
-  x = 0;
-  y = 0;
+  menu_style::coverWindow(*this, width, height);
   add(panel.get());
 }
 

@@ -38,7 +38,6 @@ public:
 private:
   static constexpr int lineGap = 3;
   static constexpr int edgeMargin = 3;
-  static constexpr float boxAlpha = 0.6f;
 
   zrGUI::RasterFont font;
   std::unique_ptr<zrGUI::OGLPanel> panel;

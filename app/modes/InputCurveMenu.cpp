@@ -5,14 +5,14 @@
 #include "engine/EngineLimits.h"
 #include "engine/NBodyData.h"
 
-#include <iterator>
+#include <cstddef>
+#include <string>
+
+using namespace menu_style;
 
 InputCurveMenu::InputCurveMenu(int width, int height, NBodyData* data, InputCurvePart* part)
     : data(data), part(part) {
-  this->width = width;
-  this->height = height;
-  x = 0;
-  y = 0;
+  coverWindow(*this, width, height);
   createComponents();
   layoutComponents();
   connectHandlers();
@@ -21,7 +21,6 @@ InputCurveMenu::InputCurveMenu(int width, int height, NBodyData* data, InputCurv
 InputCurveMenu::~InputCurveMenu() = default;
 
 void InputCurveMenu::createComponents() {
-  using namespace menu_style;
   panel = makePanel(boxColor);
   resetAllButton = makeButton("Reset all", &font);
   drawingLabel = makeLabel("Drawing mode: no ", &font);
@@ -35,15 +34,14 @@ void InputCurveMenu::createComponents() {
 }
 
 void InputCurveMenu::layoutComponents() {
-  menu_style::addChildren(*panel,
-                          {resetAllButton.get(), drawingLabel.get(), curveReadyLabel.get(),
-                           approximationLabel.get(), endDrawingButton.get(), degreeLabel.get()});
+  addChildren(*panel, {resetAllButton.get(), drawingLabel.get(), curveReadyLabel.get(),
+                       approximationLabel.get(), endDrawingButton.get(), degreeLabel.get()});
   for (auto& b : degreeButtons) degreePanel->add(b.get());
-  menu_style::setFlowLayout(*degreePanel, degreeRowGap, menu_style::columnBorder, true);
+  setFlowLayout(*degreePanel, degreeRowGap, columnBorder, true);
   panel->add(degreePanel.get());
-  menu_style::setFlowLayout(*panel, menu_style::columnGap, menu_style::columnBorder, false);
+  setFlowLayout(*panel, columnGap, columnBorder, false);
   add(panel.get());
-  alignChild(panel.get(), zrGUI::ALIGN_NEAR, zrGUI::ALIGN_NEAR, menu_style::edgeMargin);
+  alignChild(panel.get(), zrGUI::ALIGN_NEAR, zrGUI::ALIGN_NEAR, edgeMargin);
 }
 
 void InputCurveMenu::connectHandlers() {
@@ -72,25 +70,21 @@ void InputCurveMenu::stepDegree(int& degree, int step) {
 }
 
 void InputCurveMenu::updateDrawingLabel(bool drawing) {
-  if (shownDrawing == drawing) return;
-  shownDrawing = drawing;
-  drawingLabel->setText(drawing ? "Drawing mode: yes" : "Drawing mode: no");
+  if (changesShown(shownDrawing, drawing))
+    drawingLabel->setText(drawing ? "Drawing mode: yes" : "Drawing mode: no");
 }
 
 void InputCurveMenu::updateCurveReadyLabel(bool ready) {
-  if (shownCurveReady == ready) return;
-  shownCurveReady = ready;
-  curveReadyLabel->setText(ready ? "Curve ready: yes" : "Curve ready: no");
+  if (changesShown(shownCurveReady, ready))
+    curveReadyLabel->setText(ready ? "Curve ready: yes" : "Curve ready: no");
 }
 
 void InputCurveMenu::updateApproximationLabel(bool ready) {
-  if (shownApproximation == ready) return;
-  shownApproximation = ready;
-  approximationLabel->setText(ready ? "Approximation ready: yes" : "Approximation ready: no");
+  if (changesShown(shownApproximation, ready))
+    approximationLabel->setText(ready ? "Approximation ready: yes" : "Approximation ready: no");
 }
 
 void InputCurveMenu::updateDegreeLabel(int degree) {
-  if (shownDegree == degree) return;
-  shownDegree = degree;
-  degreeLabel->setText("Fourier series degree=" + std::to_string(degree));
+  if (changesShown(shownDegree, degree))
+    degreeLabel->setText("Fourier series degree=" + std::to_string(degree));
 }

@@ -46,6 +46,20 @@ std::unique_ptr<zrGUI::OGLEditDecimal> makeField(double value, zrGUI::Font* font
   return field;
 }
 
+std::unique_ptr<zrGUI::OGLSlider> makeSlider(int windowWidth) {
+  auto slider = std::make_unique<zrGUI::OGLSlider>(0.0, windowWidth - sliderInset, sliderHeight);
+  setColor(slider->background, controlColor);
+  setColor(slider->draggingColor, draggingColor);
+  return slider;
+}
+
+void coverWindow(zrGUI::RootPanel& root, int width, int height) {
+  root.width = width;
+  root.height = height;
+  root.x = 0;
+  root.y = 0;
+}
+
 void layoutRow(zrGUI::Container& row, zrGUI::Component& label, zrGUI::Component& field) {
   row.add(&label);
   row.add(&field);
@@ -73,6 +87,14 @@ void layoutSliderStrip(zrGUI::Container& strip, zrGUI::Slider& slider) {
   setFlowLayout(strip, 0, stripBorder, true);
   strip.setSize(strip.getWidth() + 2 * stripBorder, strip.getHeight());
   slider.x += stripBorder;
+}
+
+void placeColumnAndStrip(zrGUI::Container& root, zrGUI::Component& column,
+                         zrGUI::Component& strip) {
+  root.add(&column);
+  root.add(&strip);
+  root.alignChild(&column, zrGUI::ALIGN_NEAR, zrGUI::ALIGN_NEAR, edgeMargin);
+  root.alignChild(&strip, zrGUI::ALIGN_CENTRED, zrGUI::ALIGN_FAR, edgeMargin);
 }
 
 } // namespace menu_style

@@ -1,14 +1,15 @@
 #pragma once
-// The look the three mode menus share, and the two layout steps they all
-// take: a flow layout attached and run at once, and the slider strip along
-// the window's bottom edge.
+// The look the menus share, the layout steps they all take (a flow layout
+// attached and run at once, the slider strip along the window's bottom edge)
+// and the rule by which their status lines change.
 
 #include "zrgl/gui/LineLabel.h"
 #include "zrgl/gui/OGLCheckBox.h"
 #include "zrgl/gui/OGLEditDecimal.h"
 #include "zrgl/gui/OGLLineLabel.h"
 #include "zrgl/gui/OGLPanel.h"
-#include "zrgl/gui/Slider.h"
+#include "zrgl/gui/OGLSlider.h"
+#include "zrgl/gui/RootPanel.h"
 
 #include <initializer_list>
 #include <memory>
@@ -62,6 +63,11 @@ std::unique_ptr<zrGUI::OGLLineLabel> makeButton(const std::string& text, zrGUI::
 std::unique_ptr<zrGUI::OGLCheckBox> makeCheckBox(const std::string& text, zrGUI::Font* font,
                                                  bool checked);
 std::unique_ptr<zrGUI::OGLEditDecimal> makeField(double value, zrGUI::Font* font, FieldRules rules);
+// A slider at 0, as wide as a window of `windowWidth` less sliderInset.
+std::unique_ptr<zrGUI::OGLSlider> makeSlider(int windowWidth);
+
+// A root panel covers the window: at (0, 0), of the window's size.
+void coverWindow(zrGUI::RootPanel& root, int width, int height);
 
 // A row of a caption and its field, 3 pixels apart, tops aligned.
 void layoutRow(zrGUI::Container& row, zrGUI::Component& label, zrGUI::Component& field);
@@ -78,5 +84,18 @@ void setFlowLayout(zrGUI::Container& container, int gap, int border, bool horizo
 // show at either end: a slider of the window's width less 26 gives a strip of
 // the width less 6 and 25 pixels high.
 void layoutSliderStrip(zrGUI::Container& strip, zrGUI::Slider& slider);
+
+// The layout of a compute screen's menu: the column in the top-left corner
+// and the slider strip centred on the bottom edge.
+void placeColumnAndStrip(zrGUI::Container& root, zrGUI::Component& column, zrGUI::Component& strip);
+
+// A status line is rewritten only when the value it shows changes: true, with
+// the value remembered as shown, when `value` differs from `shown`. A NaN
+// differs from everything, so it is written every time.
+template <typename Shown, typename Value> bool changesShown(Shown& shown, const Value& value) {
+  if (shown == value) return false;
+  shown = value;
+  return true;
+}
 
 } // namespace menu_style

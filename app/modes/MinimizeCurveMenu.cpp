@@ -28,10 +28,7 @@ std::string withValue(const char* caption, double v) {
 MinimizeCurveMenu::MinimizeCurveMenu(int width, int height, NBodyData* data,
                                      MinimizeCurvePart* part)
     : data(data), part(part) {
-  this->width = width;
-  this->height = height;
-  x = 0;
-  y = 0;
+  coverWindow(*this, width, height);
   createComponents();
   layoutComponents();
   connectHandlers();
@@ -55,9 +52,7 @@ void MinimizeCurveMenu::createComponents() {
   currentDegreeLabel = makeLabel("  current=", &font);
   createFields();
   sliderPanel = makePanel(boxColor);
-  shiftSlider = std::make_unique<zrGUI::OGLSlider>(0.0, width - sliderInset, sliderHeight);
-  setColor(shiftSlider->background, controlColor);
-  setColor(shiftSlider->draggingColor, draggingColor);
+  shiftSlider = makeSlider(width);
 }
 
 void MinimizeCurveMenu::createFields() {
@@ -87,10 +82,7 @@ void MinimizeCurveMenu::layoutComponents() {
                            minimizationStepButton.get(), runBox_.get(), showBodiesBox_.get(),
                            showSpeedBox_.get(), animationBox_.get()});
   setFlowLayout(*mainPanel, columnGap, columnBorder, false);
-  add(mainPanel.get());
-  add(sliderPanel.get());
-  alignChild(mainPanel.get(), zrGUI::ALIGN_NEAR, zrGUI::ALIGN_NEAR, edgeMargin);
-  alignChild(sliderPanel.get(), zrGUI::ALIGN_CENTRED, zrGUI::ALIGN_FAR, edgeMargin);
+  placeColumnAndStrip(*this, *mainPanel, *sliderPanel);
 }
 
 // The fields stop at the engine's ceilings as at their lower bounds.
@@ -139,31 +131,24 @@ void MinimizeCurveMenu::unfocusEdits() {
 
 void MinimizeCurveMenu::updateStepLabel() {
   const int step = data->minimizer.incStep;
-  if (step == shownStep) return;
-  shownStep = step;
-  stepLabel->setText("Step=" + std::to_string(step));
+  if (changesShown(shownStep, step)) stepLabel->setText("Step=" + std::to_string(step));
 }
 
-// A NaN never equals what is shown, so it is written every time.
 void MinimizeCurveMenu::updateActionLabel() {
   const double action = data->minimizer.value;
-  if (action == shownAction) return;
-  shownAction = action;
-  actionLabel->setText(withValue("Action=", action));
+  if (changesShown(shownAction, action)) actionLabel->setText(withValue("Action=", action));
 }
 
 void MinimizeCurveMenu::updateDiffActionLabel() {
   const double delta = data->minimizer.deltaA;
-  if (delta == shownDiffAction) return;
-  shownDiffAction = delta;
-  diffActionLabel->setText(withValue("diff(Action)=", delta));
+  if (changesShown(shownDiffAction, delta))
+    diffActionLabel->setText(withValue("diff(Action)=", delta));
 }
 
 void MinimizeCurveMenu::updateDegreeLabel() {
   const int degree = static_cast<int>(data->minimize_fourier_x.size()) / 2 - 1;
-  if (degree == shownDegree) return;
-  shownDegree = degree;
-  currentDegreeLabel->setText("  current=" + std::to_string(degree));
+  if (changesShown(shownDegree, degree))
+    currentDegreeLabel->setText("  current=" + std::to_string(degree));
 }
 
 void MinimizeCurveMenu::onResetCurve(zrGUI::Component*, const zrGUI::MouseEvent& e) {
