@@ -91,7 +91,7 @@ BENCHMARK(gradient<NBodyActionFromDef>)
     ->ArgNames({"N", "degree", "force10"})
     ->Unit(benchmark::kMillisecond);
 
-// The ring choreography of bench::ringState, as a minimised curve and as
+// The ring choreography of gsl_nbody::ringState, as a minimised curve and as
 // conditions. Two starts alternate, so that the equations never answer from
 // their last value.
 void newtonStep(benchmark::State& state) {
@@ -99,7 +99,7 @@ void newtonStep(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
   NBodyData data;
   data.N = N;
-  const std::vector<double> ring = bench::ringState(N, 1.0);
+  const std::vector<double> ring = gsl_nbody::ringState(N, 1.0);
   const double radius = std::hypot(ring[0], ring[1]);
   data.minimize_fourier_x = {0, 0, radius, 0};
   data.minimize_fourier_y = {0, 0, 0, radius};
@@ -118,7 +118,7 @@ void newtonStep(benchmark::State& state) {
 
 void gslNewtonYardstick(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
-  const std::vector<double> ring = bench::ringState(N, 1.0);
+  const std::vector<double> ring = gsl_nbody::ringState(N, 1.0);
   for (auto _ : state) benchmark::DoNotOptimize(bench::gslYardstick(ring, 1.0, num::kTwoPi / N));
 }
 

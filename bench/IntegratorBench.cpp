@@ -21,14 +21,14 @@ constexpr double force = 1.0;
 
 void gslRkck(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const std::vector<double> ring = bench::ringState(n, force);
+  const std::vector<double> ring = gsl_nbody::ringState(n, force);
   for (auto _ : state)
     benchmark::DoNotOptimize(bench::gslYardstick(ring, force, twoPi / n, stepsPerShift));
 }
 
 void taylorSolver(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const ode::vectalg::DVector ring = num::stdToVector(bench::ringState(n, force));
+  const ode::vectalg::DVector ring = num::stdToVector(gsl_nbody::ringState(n, force));
   num::NBodyODETaylorSolver solver;
   solver.init(ring, force, stepsPerShift * n, taylorOrder);
   ode::vectalg::DMatrix step(4 * n, 4 * n);

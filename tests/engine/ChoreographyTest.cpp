@@ -3,10 +3,9 @@
 // minimisation; the closure is judged by the record's own check and by GSL's
 // integrator started from the refined conditions.
 #include "engine/NBodyData.h"
+#include "tests/support/GslNBody.h"
 #include "zrgl/log/Logger.h"
 
-#include <gsl/gsl_errno.h>
-#include <gsl/gsl_odeiv2.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,46 +64,6 @@ int refine(NBodyData& data, double target) {
   return steps;
 }
 
-// The n-body field with the pair potential 1/r^a, for GSL.
-int field(double, const double y[], double f[], void* params) {
-  const auto& p = *static_cast<std::pair<int, double>*>(params);
-  const int n = p.first;
-  for (int i = 0; i < n; ++i) {
-    f[4 * i] = y[4 * i + 2];
-    f[4 * i + 1] = y[4 * i + 3];
-    f[4 * i + 2] = f[4 * i + 3] = 0.0;
-  }
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      if (i == j) continue;
-      const double dx = y[4 * i] - y[4 * j];
-      const double dy = y[4 * i + 1] - y[4 * j + 1];
-      const double scale = -p.second / std::pow(dx * dx + dy * dy, p.second / 2 + 1);
-      f[4 * i + 2] += scale * dx;
-      f[4 * i + 3] += scale * dy;
-    }
-  return GSL_SUCCESS;
-}
-
-// Closure error of the conditions over T/N by GSL's rk8pd.
-double gslClosure(const std::vector<double>& start, int n, double force) {
-  std::pair<int, double> params{n, force};
-  gsl_odeiv2_system system{field, nullptr, static_cast<std::size_t>(4 * n), &params};
-  gsl_odeiv2_driver* driver =
-      gsl_odeiv2_driver_alloc_y_new(&system, gsl_odeiv2_step_rk8pd, 1e-3, 1e-14, 1e-14);
-  std::vector<double> y = start;
-  double t = 0.0;
-  gsl_odeiv2_driver_apply(driver, &t, kTwoPi / n, y.data());
-  gsl_odeiv2_driver_free(driver);
-  double sum = 0.0;
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < 4; ++j) {
-      const double d = start[4 * ((i + 1) % n) + j] - y[4 * i + j];
-      sum += d * d;
-    }
-  return std::sqrt(sum);
-}
-
 struct Case {
   const char* name;
   const Curve* curve;
@@ -130,7 +89,7 @@ TEST_P(Choreography, MinimisesAndRefines) {
   if (!c.closes) return;
   EXPECT_LE(refine(data, 1e-11), 6);
   EXPECT_LT(data.err, 1e-11);
-  EXPECT_LT(gslClosure(data.conditions, c.N, c.force), 1e-10);
+  EXPECT_LT(gsl_nbody::closureError(data.conditions, c.force, kTwoPi), 1e-10);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromSketches, Choreography,
@@ -161,7 +120,7 @@ TEST(Continuation, TakesTheThreeBodyEightFromForce105ToOne) {
   EXPECT_EQ(data.force, 1.0);
   EXPECT_LT(data.err, 1e-11);
   EXPECT_LE(steps, 60);
-  EXPECT_LT(gslClosure(data.conditions, 3, 1.0), 1e-10);
+  EXPECT_LT(gsl_nbody::closureError(data.conditions, 1.0, kTwoPi), 1e-10);
 }
 
 } // namespace

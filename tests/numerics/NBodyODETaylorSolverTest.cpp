@@ -1,13 +1,14 @@
 #include "numerics/NBodyODETaylorSolver.h"
 #include "numerics/NBodyODETaylorTrajectory.h"
 
-#include "bench/GslYardstick.h"
+#include "tests/support/GslNBody.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,7 +26,7 @@ DVector vec(std::initializer_list<double> values) {
 // Bodies near a ring, each moved and pushed a little: well separated over
 // T/N, and far from any symmetry.
 std::vector<double> separatedBodies(int n, double force) {
-  std::vector<double> state = bench::ringState(n, force);
+  std::vector<double> state = gsl_nbody::ringState(n, force);
   for (int i = 0; i < n; ++i)
     for (int c = 0; c < 4; ++c) state[4 * i + c] += 0.05 * std::sin(1.7 * i + 2.3 * c + 0.4);
   return state;
@@ -34,16 +35,7 @@ std::vector<double> separatedBodies(int n, double force) {
 // GSL's rk8pd with tolerances near rounding: the outside judge.
 std::vector<double> gslFlow(std::vector<double> y, int bodies, double force, double duration,
                             bool variational) {
-  bench::NBodyField field{bodies, force};
-  gsl_odeiv2_system system{variational ? bench::nbodyVariationalField : bench::nbodyField, nullptr,
-                           y.size(), &field};
-  gsl_odeiv2_driver* driver =
-      gsl_odeiv2_driver_alloc_y_new(&system, gsl_odeiv2_step_rk8pd, 1e-3, 1e-15, 1e-15);
-  double t = 0.0;
-  const int status = gsl_odeiv2_driver_apply(driver, &t, duration, y.data());
-  gsl_odeiv2_driver_free(driver);
-  EXPECT_EQ(status, GSL_SUCCESS);
-  return y;
+  return gsl_nbody::rk8pdFlow(std::move(y), {bodies, force}, duration, variational);
 }
 
 TEST(NBodyMapCode, TwoBodiesExactly) {
@@ -88,10 +80,10 @@ TEST(NBodyMapCode, FieldAgreesWithTheHandWrittenOneAtEveryForce) {
     ode::map::SeriesContainer out(12, 1);
     for (auto*& entry : out) entry = new ode::map::ConsNode<double>(1, 0.0);
     map.computeDerivatives(num::stdToVector(state), out, 0, 0, 1);
-    bench::NBodyField field{3, force};
-    std::vector<double> y = bench::identityAppended(state);
+    gsl_nbody::NBodyField field{3, force};
+    std::vector<double> y = gsl_nbody::identityAppended(state);
     std::vector<double> dydt(y.size());
-    bench::nbodyVariationalField(0, y.data(), dydt.data(), &field);
+    gsl_nbody::nbodyVariationalField(0, y.data(), dydt.data(), &field);
     for (int i = 0; i < 12; ++i) {
       const double f = out(i)->coefficients[0];
       EXPECT_NEAR(f, dydt[i], 1e-13 * std::fabs(dydt[i]) + 1e-300) << "force " << force;
@@ -236,7 +228,7 @@ TEST(NBodyODETaylorSolver, DerivativeOfTheFlowAgreesWithGslAndFiniteDifferences)
       flow = step * flow;
     }
     const std::vector<double> judge =
-        gslFlow(bench::identityAppended(start), n, force, twoPi / n, true);
+        gslFlow(gsl_nbody::identityAppended(start), n, force, twoPi / n, true);
     const double delta = 1e-5;
     for (int j = 0; j < d; ++j) {
       std::vector<double> plus = start;

@@ -1,7 +1,6 @@
 #include "tests/app/support/ClosureCheck.h"
 
-#include <gsl/gsl_errno.h>
-#include <gsl/gsl_odeiv2.h>
+#include "tests/support/GslNBody.h"
 
 #include <cmath>
 #include <fstream>
@@ -11,8 +10,6 @@
 
 namespace {
 
-constexpr double tolerance = 1e-14;
-constexpr double firstStep = 1e-6;
 constexpr int valuesPerBody = 4;
 
 std::vector<double> parseVector(const std::string& text) {
@@ -29,32 +26,6 @@ std::vector<double> parseVector(const std::string& text) {
   std::vector<double> values;
   for (double v = 0; in >> v;) values.push_back(v);
   return values;
-}
-
-// x_i'' = -a sum_j (x_i - x_j) / r_ij^(a + 2), the field of the potential
-// 1/r^a with unit masses; a = 1 is Newtonian gravity.
-int field(double, const double state[], double rate[], void* parameters) {
-  const SavedProblem& problem = *static_cast<const SavedProblem*>(parameters);
-  const double exponent = problem.force / 2 + 1;
-  for (int i = 0; i < problem.N; ++i) {
-    const double* body = state + valuesPerBody * i;
-    double ax = 0;
-    double ay = 0;
-    for (int j = 0; j < problem.N; ++j) {
-      if (j == i) continue;
-      const double dx = body[0] - state[valuesPerBody * j];
-      const double dy = body[1] - state[valuesPerBody * j + 1];
-      const double denominator = std::pow(dx * dx + dy * dy, exponent);
-      ax -= problem.force * dx / denominator;
-      ay -= problem.force * dy / denominator;
-    }
-    double* out = rate + valuesPerBody * i;
-    out[0] = body[2];
-    out[1] = body[3];
-    out[2] = ax;
-    out[3] = ay;
-  }
-  return GSL_SUCCESS;
 }
 
 } // namespace
@@ -82,20 +53,5 @@ double closureError(const SavedProblem& problem) {
   if (problem.N < 2 || problem.conditions.size() != size) {
     throw std::runtime_error("the file holds no conditions for its N");
   }
-  SavedProblem copy = problem;
-  gsl_odeiv2_system system = {field, nullptr, size, &copy};
-  gsl_odeiv2_driver* driver = gsl_odeiv2_driver_alloc_y_new(&system, gsl_odeiv2_step_rk8pd,
-                                                            firstStep, tolerance, tolerance);
-  std::vector<double> state = problem.conditions;
-  double t = 0;
-  const int status = gsl_odeiv2_driver_apply(driver, &t, problem.period / problem.N, state.data());
-  gsl_odeiv2_driver_free(driver);
-  if (status != GSL_SUCCESS) throw std::runtime_error("GSL integration failed");
-  double sum = 0;
-  for (std::size_t k = 0; k < size; ++k) {
-    const std::size_t from = (k + size - valuesPerBody) % size; // slot k holds body k-1
-    const double d = problem.conditions[k] - state[from];
-    sum += d * d;
-  }
-  return std::sqrt(sum);
+  return gsl_nbody::closureError(problem.conditions, problem.force, problem.period);
 }
