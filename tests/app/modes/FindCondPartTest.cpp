@@ -211,24 +211,12 @@ TEST_F(FindCondPartTest, AnimationPlaysOnePeriodInTwoNSeconds) {
 }
 
 TEST_F(FindCondPartTest, TheMenuStandsWhereItsLayoutPutsIt) {
-  struct Expected {
-    const char* text;
-    int x, y, w, h;
-  };
-  const Expected widgets[] = {{"Time steps=", 6, 6, 164, 13},
-                              {"Find the best start point", 6, 22, 229, 17},
-                              {"  decrease if err<", 6, 142, 164, 13},
-                              {"Enhance step", 6, 158, 112, 17},
-                              {"Trajetory time=2PI/N*", 6, 198, 189, 13},
-                              {"Animation", 6, 254, 99, 17}};
-  for (const Expected& w : widgets) {
-    const Placed p = findText(menu(), w.text);
-    ASSERT_NE(p.component, nullptr) << w.text;
-    EXPECT_EQ(p.x, w.x) << w.text;
-    EXPECT_EQ(p.y, w.y) << w.text;
-    EXPECT_EQ(p.component->getWidth(), w.w) << w.text;
-    EXPECT_EQ(p.component->getHeight(), w.h) << w.text;
-  }
+  expectPlaced(menu(), {{"Time steps=", 6, 6, 164, 13},
+                        {"Find the best start point", 6, 22, 229, 17},
+                        {"  decrease if err<", 6, 142, 164, 13},
+                        {"Enhance step", 6, 158, 112, 17},
+                        {"Trajetory time=2PI/N*", 6, 198, 189, 13},
+                        {"Animation", 6, 254, 99, 17}});
   const auto& strip = *menu().children().at(1);
   EXPECT_EQ(strip.x, 3);
   EXPECT_EQ(strip.y, windowHeight - 28);

@@ -173,25 +173,13 @@ TEST_F(InputCurvePartTest, TheSketchMenuStandsWhereItsLayoutPutsIt) {
   EXPECT_TRUE(menu().isOverComponent(234, 136));
   EXPECT_FALSE(menu().isOverComponent(235, 136));
   EXPECT_FALSE(menu().isOverComponent(234, 137));
-  struct Expected {
-    const char* text;
-    int x, y, w, h;
-  };
-  const Expected widgets[] = {{"Reset all", 6, 6, 85, 17},
-                              {"Drawing mode: no ", 6, 26, 153, 13},
-                              {"End drawing, recalculate", 6, 74, 220, 17},
-                              {"-10", 9, 113, 31, 17},
-                              {"-1", 45, 113, 22, 17},
-                              {"+1", 72, 113, 22, 17},
-                              {"+10", 99, 113, 31, 17}};
-  for (const Expected& w : widgets) {
-    const Placed p = findText(menu(), w.text);
-    ASSERT_NE(p.component, nullptr) << w.text;
-    EXPECT_EQ(p.x, w.x) << w.text;
-    EXPECT_EQ(p.y, w.y) << w.text;
-    EXPECT_EQ(p.component->getWidth(), w.w) << w.text;
-    EXPECT_EQ(p.component->getHeight(), w.h) << w.text;
-  }
+  expectPlaced(menu(), {{"Reset all", 6, 6, 85, 17},
+                        {"Drawing mode: no ", 6, 26, 153, 13},
+                        {"End drawing, recalculate", 6, 74, 220, 17},
+                        {"-10", 9, 113, 31, 17},
+                        {"-1", 45, 113, 22, 17},
+                        {"+1", 72, 113, 22, 17},
+                        {"+10", 99, 113, 31, 17}});
 }
 
 TEST_F(InputCurvePartTest, ADegreeChangeRefitsOnceAtTheNextUpdate) {

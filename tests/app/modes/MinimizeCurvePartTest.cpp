@@ -153,26 +153,14 @@ TEST_F(MinimizeCurvePartTest, AnimationMovesTheShiftByDtOverTwoN) {
 }
 
 TEST_F(MinimizeCurvePartTest, TheMenuStandsWhereItsLayoutPutsIt) {
-  struct Expected {
-    const char* text;
-    int x, y, w, h;
-  };
-  const Expected widgets[] = {{"N=", 6, 6, 80, 13},
-                              {"Reset curve", 6, 22, 103, 17},
-                              {"Force=", 6, 42, 80, 13},
-                              {"Fourier series degree:", 6, 106, 198, 13},
-                              {"  inc if diff(A)<", 6, 154, 153, 13},
-                              {"Minimization step", 6, 170, 157, 17},
-                              {"Run minimization", 6, 190, 162, 17},
-                              {"Animation", 6, 250, 99, 17}};
-  for (const Expected& w : widgets) {
-    const Placed p = findText(menu(), w.text);
-    ASSERT_NE(p.component, nullptr) << w.text;
-    EXPECT_EQ(p.x, w.x) << w.text;
-    EXPECT_EQ(p.y, w.y) << w.text;
-    EXPECT_EQ(p.component->getWidth(), w.w) << w.text;
-    EXPECT_EQ(p.component->getHeight(), w.h) << w.text;
-  }
+  expectPlaced(menu(), {{"N=", 6, 6, 80, 13},
+                        {"Reset curve", 6, 22, 103, 17},
+                        {"Force=", 6, 42, 80, 13},
+                        {"Fourier series degree:", 6, 106, 198, 13},
+                        {"  inc if diff(A)<", 6, 154, 153, 13},
+                        {"Minimization step", 6, 170, 157, 17},
+                        {"Run minimization", 6, 190, 162, 17},
+                        {"Animation", 6, 250, 99, 17}});
   // The slider strip: (W - 6) x 25 at (3, H - 28), its slider 10 pixels in.
   const auto& strip = *menu().children().at(1);
   EXPECT_EQ(strip.x, 3);

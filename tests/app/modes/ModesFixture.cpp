@@ -106,6 +106,17 @@ std::string textOf(zrGUI::Container& root, const std::string& prefix) {
   return dynamic_cast<zrGUI::TextInterface*>(p.component)->getText();
 }
 
+void expectPlaced(zrGUI::Container& root, std::initializer_list<ExpectedBox> boxes) {
+  for (const ExpectedBox& box : boxes) {
+    const Placed p = findText(root, box.text);
+    ASSERT_NE(p.component, nullptr) << box.text;
+    EXPECT_EQ(p.x, box.x) << box.text;
+    EXPECT_EQ(p.y, box.y) << box.text;
+    EXPECT_EQ(p.component->getWidth(), box.w) << box.text;
+    EXPECT_EQ(p.component->getHeight(), box.h) << box.text;
+  }
+}
+
 void clickOn(zrGUI::Container& root, const std::string& prefix, int button) {
   const Placed p = findText(root, prefix);
   ASSERT_NE(p.component, nullptr) << prefix;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -63,6 +64,12 @@ struct Placed {
   int y = 0;
 };
 Placed findText(zrGUI::Container& root, const std::string& prefix);
+// Where a widget showing `text` is to stand in the window, and its size.
+struct ExpectedBox {
+  const char* text;
+  int x, y, w, h;
+};
+void expectPlaced(zrGUI::Container& root, std::initializer_list<ExpectedBox> boxes);
 // The text of that component.
 std::string textOf(zrGUI::Container& root, const std::string& prefix);
 // A click in the middle of the component that shows `prefix`.
