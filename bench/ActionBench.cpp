@@ -128,6 +128,7 @@ void newtonRows(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(newtonStep)->Name("NewtonStep")->Apply(newtonRows);
-BENCHMARK(gslNewtonYardstick)->Name("NewtonStepGslRkck")->Apply(newtonRows);
+// The yardstick of the Newton step and of the integrator rows.
+BENCHMARK(gslNewtonYardstick)->Name("GslRkckYardstick")->Apply(newtonRows);
 
 } // namespace

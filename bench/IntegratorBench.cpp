@@ -1,12 +1,12 @@
 // The integration work of one Newton step on the choreography conditions,
 // two plain flows and one variational flow over T/N in 1000 fixed steps each,
 // done by the n-body Taylor solver (order 6, the derivative of the flow as
-// the product of the steps' derivatives) beside GSL's rkck on the
-// hand-written field of bench/GslYardstick.h. A third row times building the
-// solver's map and integrator from the formula text, which the solver does
-// only when N, the force, the order or the step change.
-#include "bench/GslYardstick.h"
+// the product of the steps' derivatives), to set beside the GslRkckYardstick
+// rows. A second row times building the solver's map and integrator from the
+// formula text, which the solver does only when N, the force, the order or
+// the step change.
 #include "numerics/NBodyODETaylorSolver.h"
+#include "tests/support/GslNBody.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,13 +18,6 @@ constexpr double twoPi = 6.283185307179586;
 constexpr int stepsPerShift = 1000;
 constexpr int taylorOrder = 6;
 constexpr double force = 1.0;
-
-void gslRkck(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const std::vector<double> ring = gsl_nbody::ringState(n, force);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(bench::gslYardstick(ring, force, twoPi / n, stepsPerShift));
-}
 
 void taylorSolver(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -64,7 +57,6 @@ void rows(benchmark::internal::Benchmark* b) {
   b->ArgName("N")->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(gslRkck)->Name("IntegratorGslRkck")->Apply(rows);
 BENCHMARK(taylorSolver)->Name("IntegratorTaylor")->Apply(rows);
 BENCHMARK(taylorBuild)->Name("IntegratorTaylorBuild")->Apply(rows);
 
