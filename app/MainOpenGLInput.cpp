@@ -5,14 +5,13 @@
 #include "app/KeyCharacter.h"
 #include "app/MainOpenGL.h"
 
+#include "app/modes/KeyModifiers.h"
 #include "engine/NBodyData.h"
 
 namespace {
 
 constexpr int minLineWidth = 1;
 constexpr int maxLineWidth = 3;
-
-bool ctrlHeld(const SDL_keysym& key) { return (key.mod & (KMOD_LCTRL | KMOD_RCTRL)) != 0; }
 
 // 1 left, 2 middle, 3 right; the wheel and extra buttons are "other".
 std::int16_t guiButton(Uint8 button) {

@@ -1,5 +1,6 @@
 #include "app/modes/FindCondPart.h"
 
+#include "app/modes/KeyModifiers.h"
 #include "app/modes/SceneMarks.h"
 #include "engine/NBodyData.h"
 #include "zrgl/zrglOrthoCam.h"
@@ -44,7 +45,7 @@ void FindCondPart::handleEvent(SDL_Event* event) {
   if (event->type != SDL_KEYDOWN) return;
   const SDL_keysym& key = event->key.keysym;
   double& pos = data->trajectoryAnimPos;
-  if ((key.mod & KMOD_CTRL) != 0) {
+  if (ctrlHeld(key)) {
     if (key.sym == SDLK_r) menu->runEnhanceBox().checked = !menu->runEnhanceBox().checked;
   } else if (key.sym == SDLK_RIGHT) {
     pos = wrapped(pos + keyStep);

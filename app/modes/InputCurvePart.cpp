@@ -1,5 +1,6 @@
 #include "app/modes/InputCurvePart.h"
 
+#include "app/modes/KeyModifiers.h"
 #include "app/modes/SceneMarks.h"
 #include "engine/NBodyData.h"
 #include "zrgl/Drawing.h"
@@ -8,12 +9,6 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-
-namespace {
-
-bool ctrlHeld(const SDL_KeyboardEvent& key) { return (key.keysym.mod & KMOD_CTRL) != 0; }
-
-} // namespace
 
 InputCurvePart::InputCurvePart(int width, int height, NBodyData* data, zrglOrthoCam* camera)
     : data(data), camera(camera) {
@@ -34,7 +29,7 @@ zrGUI::OGLRootPanel* InputCurvePart::getGUI() { return menu.get(); }
 void InputCurvePart::handleEvent(SDL_Event* event) {
   switch (event->type) {
   case SDL_KEYDOWN:
-    if (!ctrlHeld(event->key)) changeDegree(event->key.keysym.sym);
+    if (!ctrlHeld(event->key.keysym)) changeDegree(event->key.keysym.sym);
     break;
   case SDL_MOUSEMOTION:
     if (drawing && event->motion.state == SDL_BUTTON(SDL_BUTTON_LEFT) &&

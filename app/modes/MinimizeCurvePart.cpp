@@ -1,5 +1,6 @@
 #include "app/modes/MinimizeCurvePart.h"
 
+#include "app/modes/KeyModifiers.h"
 #include "app/modes/SceneMarks.h"
 #include "engine/NBodyData.h"
 #include "numerics/FourierInverse.h"
@@ -45,8 +46,7 @@ int MinimizeCurvePart::coefficientCount() const {
 void MinimizeCurvePart::handleEvent(SDL_Event* event) {
   if (event->type != SDL_KEYDOWN) return;
   const SDL_keysym& key = event->key.keysym;
-  if (key.sym == SDLK_r && (key.mod & KMOD_CTRL) != 0)
-    menu->runBox().checked = !menu->runBox().checked;
+  if (key.sym == SDLK_r && ctrlHeld(key)) menu->runBox().checked = !menu->runBox().checked;
 }
 
 void MinimizeCurvePart::update(double dt) {
