@@ -8,6 +8,7 @@
 void zrglOrthoCam::bounds(double cx, double cy, double s, double& left, double& right,
                           double& bottom, double& top) {
   const double aspect = static_cast<double>(viewportW) / viewportH;
+  s = std::max(s, minRelativeSize * std::max(std::abs(cx), std::abs(cy)));
   halfW = s;
   halfH = s;
   if (aspect > 1)

@@ -15,6 +15,11 @@ public:
   static constexpr double minZoomFactor = 0.05;
   static constexpr double minSize = 1e-9;
   static constexpr double maxSize = 1e9;
+  // OpenGL transforms in single precision, so the view drawn is never
+  // narrower than this part of its centre's largest coordinate: a narrower
+  // one far from the origin would show the scene in a few coarse steps, and
+  // not at all once its edges round to one number.
+  static constexpr double minRelativeSize = 1e-5;
 
   zrglOrthoCam(int viewportW, int viewportH) : zrCam(viewportW, viewportH) {}
 
@@ -22,7 +27,8 @@ public:
   void commitZoom() override;
   void apply(int) override;
 
-  // The visible box of a view; also stores halfW and halfH.
+  // The visible box of a view, widened where minRelativeSize asks; also
+  // stores halfW and halfH.
   void bounds(double cx, double cy, double s, double& left, double& right, double& bottom,
               double& top);
   void setProjection(double cx, double cy, double s);

@@ -135,6 +135,28 @@ TEST(OrthoCam, SizeStaysPositiveAndFinite) {
   EXPECT_EQ(flat.size, 1.15);
 }
 
+// OpenGL works in single precision. Zoomed in to the smallest size far from
+// the origin, the view drawn must still span many of its numbers (it had
+// edges that rounded to one double, which OpenGL refuses); at the origin the
+// smallest size stays as it is.
+TEST(OrthoCam, TheNarrowestViewFarOutSpansManySinglePrecisionSteps) {
+  for (const double far : {4665848.42, -57965.2, 3e12}) {
+    zrglOrthoCam cam(800, 600);
+    cam.centreX = far;
+    cam.centreY = -far / 3;
+    cam.size = zrglOrthoCam::minSize;
+    const Box b = boundsOf(cam);
+    const auto centre = static_cast<float>(std::abs(far));
+    const float step = std::nextafter(centre, std::numeric_limits<float>::infinity()) - centre;
+    const float width = static_cast<float>(b.right) - static_cast<float>(b.left);
+    EXPECT_GT(width / step, 100) << far;
+    EXPECT_GT(static_cast<float>(b.top), static_cast<float>(b.bottom)) << far;
+  }
+  zrglOrthoCam origin(800, 600);
+  origin.size = zrglOrthoCam::minSize;
+  EXPECT_EQ(boundsOf(origin).top, zrglOrthoCam::minSize);
+}
+
 TEST(OrthoCam, SignOfADouble) {
   EXPECT_EQ(zrSign(2.5), 1);
   EXPECT_EQ(zrSign(-1e-300), -1);
