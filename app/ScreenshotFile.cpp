@@ -14,11 +14,14 @@ constexpr std::uintmax_t bytesPerPixel = 3;
 constexpr std::uintmax_t rowAlignment = 4;
 constexpr int soilSuccess = 1;
 
+// A name that cannot be examined (too long, under a file, in a folder we may
+// not search) is not passed over: every counter would meet the same error, so
+// the search would never end. The write that follows fails on it the same way
+// and is logged, and no file is replaced.
 bool taken(const std::string& name) {
   std::error_code error;
-  // An unreadable entry counts as taken: it might be a file we must not replace.
   const bool exists = std::filesystem::exists(name, error);
-  return exists || (error && error != std::errc::no_such_file_or_directory);
+  return exists && !error;
 }
 
 } // namespace

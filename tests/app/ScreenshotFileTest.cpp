@@ -25,6 +25,10 @@ TEST(ScreenshotFile, CounterPassesOverTakenNames) {
   EXPECT_EQ(firstFreeScreenshot(base, 3), 3);
   EXPECT_EQ(firstFreeScreenshot(base, 1), 3);
   EXPECT_EQ(firstFreeScreenshot((folder / "missing" / "x").string(), 5), 5);
+  // Names that no counter can make usable end the search at once; it would
+  // never end otherwise.
+  EXPECT_EQ(firstFreeScreenshot((folder / std::string(300, 'n')).string(), 4), 4);
+  EXPECT_EQ(firstFreeScreenshot((folder / "orbit.0.bmp" / "x").string(), 6), 6);
   std::filesystem::remove_all(folder);
 }
 
