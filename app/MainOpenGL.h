@@ -56,8 +56,9 @@ public:
   bool showAxes = true;
   bool showMenu = true; // the main menu only; the modes' menus do not look at it
   int screenshotCounter = 0;
-  // F12 asks; the picture is taken after the next drawing, before its swap.
-  bool screenshotRequested = false;
+  // Presses of F12 since the last drawing; each takes its picture after the
+  // next drawing, before its swap.
+  int screenshotsRequested = 0;
 
 private:
   // Where an event is, for the forwarding rule; events without a pointer

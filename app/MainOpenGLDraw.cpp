@@ -50,10 +50,7 @@ void MainOpenGL::draw() {
   if (data->showHelp && mode >= 0 && mode < static_cast<int>(helpScreens.size())) {
     helpScreens[mode]->render();
   }
-  if (screenshotRequested) {
-    screenshotRequested = false;
-    screenShot();
-  }
+  for (; screenshotsRequested > 0; --screenshotsRequested) screenShot();
 }
 
 void MainOpenGL::drawAxes() {

@@ -83,7 +83,7 @@ void MainOpenGL::onKeyDown(const SDL_keysym& key, zrGamePart* part) {
   case SDLK_F2:
   case SDLK_F3:
   case SDLK_F4: data->showHelp = !data->showHelp; return;
-  case SDLK_F12: screenshotRequested = true; return;
+  case SDLK_F12: ++screenshotsRequested; return;
   default: break;
   }
   const zrGUI::KeyEvent character(keysymToChar(&key), true);

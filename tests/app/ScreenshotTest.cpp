@@ -41,8 +41,12 @@ TEST_F(Screenshot, NamesCountOnAndPassOverTakenFiles) {
             std::string::npos);
   app->menu->fileNameEdit->setText("");
   key(SDLK_F12);
+  key(SDLK_F12); // within one frame: a picture each
   frame();
   EXPECT_TRUE(std::filesystem::exists("4.bmp"));
+  EXPECT_TRUE(std::filesystem::exists("5.bmp"));
+  frame();
+  EXPECT_FALSE(std::filesystem::exists("6.bmp"));
 }
 
 // A disk that fills up: SOIL still says it wrote the file.
