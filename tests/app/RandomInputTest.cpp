@@ -116,8 +116,9 @@ struct Placed {
   std::string name;
   bool field; // a number field
 
+  // By the widget's own hit test, which takes its parent's coordinates.
   bool contains(int px, int py) const {
-    return px >= x && px < x + component->getWidth() && py >= y && py < y + component->getHeight();
+    return component->contains(px - (x - component->x), py - (y - component->y));
   }
 };
 
