@@ -1,5 +1,7 @@
 #include "numerics/NBodyODETaylorSolver.h"
 
+#include "numerics/FourierInverse.h"
+
 #include <sstream>
 #include <stdexcept>
 
@@ -7,8 +9,7 @@ namespace num {
 
 namespace {
 
-// 2π as the step is always computed from it, whatever the period field says.
-constexpr double twoPi = 6.283185307179586;
+// Every number of the formula text is written to this many significant digits.
 constexpr int digits = 20;
 
 struct GeneratedText {
@@ -19,21 +20,17 @@ struct GeneratedText {
 
 } // namespace
 
-NBodyODETaylorSolver::NBodyODETaylorSolver() : step(twoPi / 500), period(twoPi), state(4) {}
-
-NBodyODETaylorSolver::~NBodyODETaylorSolver() {
-  map.reset();
-  taylor.reset();
-}
+// The step is always 2π/steps, whatever the period field says.
+NBodyODETaylorSolver::NBodyODETaylorSolver() : step(kTwoPi / steps), period(kTwoPi), state(4) {}
 
 void NBodyODETaylorSolver::init(int n, double newAlpha, int newSteps, int newOrder) {
   if (n <= 1) throw std::runtime_error("NBodyODETaylorSolver::init() - need at least 2 bodies\n");
   bodies = n;
   state.resize(4 * n);
   order = newOrder;
-  period = twoPi;
+  period = kTwoPi;
   steps = newSteps;
-  step = twoPi / newSteps;
+  step = kTwoPi / newSteps;
   alpha = newAlpha;
   rebuild();
 }
@@ -52,8 +49,8 @@ void NBodyODETaylorSolver::rebuild() {
   if (map && taylor && bodies == builtBodies_ && alpha == builtAlpha_ && order == builtOrder_ &&
       step == builtStep_)
     return;
+  taylor.reset(); // it borrows the map
   map.reset();
-  taylor.reset();
   const std::string text = genNBodyMapCode(bodies, alpha);
   map = std::make_unique<Map>(text, 0);
   taylor = std::make_unique<Taylor>(map.get(), order, step);
@@ -71,11 +68,8 @@ void NBodyODETaylorSolver::integrate(int k) {
 std::string NBodyODETaylorSolver::genPairTerm(int i, int j, char letter, double alpha) {
   std::ostringstream out;
   out.precision(digits);
-  out << "(" << letter << i << "-" << letter << j << ")/"
-      << "(((x" << i << "-"
-      << "x" << j << ")^2+(y" << i << "-"
-      << "y" << j << ")^2"
-      << ")^" << alpha * 0.5 + 1.0 << ")";
+  out << "(" << letter << i << "-" << letter << j << ")/(((x" << i << "-x" << j << ")^2+(y" << i
+      << "-y" << j << ")^2)^" << alpha * 0.5 + 1.0 << ")";
   return out.str();
 }
 

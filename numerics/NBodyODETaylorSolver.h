@@ -27,7 +27,7 @@ public:
   NBodyODETaylorSolver();
   NBodyODETaylorSolver(const NBodyODETaylorSolver&) = delete;
   NBodyODETaylorSolver& operator=(const NBodyODETaylorSolver&) = delete;
-  virtual ~NBodyODETaylorSolver();
+  virtual ~NBodyODETaylorSolver() = default;
 
   // N bodies (at least 2) at rest at the origin; then rebuild.
   virtual void init(int n, double alpha, int steps, int order);

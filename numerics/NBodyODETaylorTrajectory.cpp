@@ -2,8 +2,6 @@
 
 namespace num {
 
-NBodyODETaylorTrajectory::~NBodyODETaylorTrajectory() = default;
-
 void NBodyODETaylorTrajectory::init(const ode::vectalg::Vector<double>& newState, double newAlpha,
                                     int newSteps, int newOrder) {
   NBodyODETaylorSolver::init(newState, newAlpha, newSteps, newOrder);

@@ -9,9 +9,6 @@ namespace num {
 
 class NBodyODETaylorTrajectory : public NBodyODETaylorSolver {
 public:
-  NBodyODETaylorTrajectory() = default;
-  ~NBodyODETaylorTrajectory() override;
-
   using NBodyODETaylorSolver::init;
   // The solver's state init; points restarts with that state alone.
   void init(const ode::vectalg::Vector<double>& state, double alpha, int steps, int order) override;
