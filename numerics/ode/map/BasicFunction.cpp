@@ -3,19 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace ode::map {
-
-namespace {
-
-constexpr std::size_t npos = std::string::npos;
-constexpr char operators[] = {'+', '-', '*', '/', '^'};
-
-void requireText(const std::string& text) {
-  if (text.empty()) throw std::out_of_range("BasicFunction: empty formula text");
-}
-
-} // namespace
 
 BasicFunction<double>::BasicFunction(const std::string& text, int order) {
   parseVariables(text, order);
@@ -27,7 +17,7 @@ void BasicFunction<double>::parseVariables(const std::string& text, int newOrder
   std::vector<std::string> read;
   splitList("var:", text, read);
   const int variables = static_cast<int>(read.size());
-  if (text.find("par") != npos) splitList("par:", text, read);
+  if (text.find("par") != std::string::npos) splitList("par:", text, read);
   delete[] values;
   values = nullptr;
   names = std::move(read);
@@ -52,7 +42,7 @@ void BasicFunction<double>::setOrder(int newOrder) {
   valuesSize = count * nameCount;
 }
 
-int BasicFunction<double>::nameIndex(const std::string& text) const {
+int BasicFunction<double>::nameIndex(std::string_view text) const {
   const auto found = std::find(names.begin(), names.end(), text);
   return static_cast<int>(found - names.begin());
 }
@@ -81,16 +71,8 @@ void BasicFunction<double>::createNode(std::string& text, Node<double>*& out) {
   compile(text, out);
 }
 
-// Whether a variable's name occurs in the text as a whole word.
 bool BasicFunction<double>::mentionsVariable(const std::string& text) const {
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find_first_of("+-*/^()", start), text.size());
-    const int index = nameIndex(text.substr(start, end - start));
-    if (end > start && index < dimension) return true;
-    start = end + 1;
-  }
-  return false;
+  return anyOperand(text, [this](std::string_view word) { return nameIndex(word) < dimension; });
 }
 
 // A power node follows only a constant exponent (its coefficient 0).
@@ -120,11 +102,12 @@ void BasicFunction<double>::compile(std::string& text, Node<double>*& out) {
   }
   requireText(text);
   if (text[0] == '-') text.insert(text.begin(), '0');
-  for (const char op : operators) {
-    if (const std::size_t p = searchForOperator(text, op, npos); p != 0) {
-      out = compileOperator(text, op, p);
-      return;
-    }
+  char op = 0;
+  std::string a;
+  std::string b;
+  if (splitAtOperator(text, op, a, b)) {
+    out = compileOperator(text, op, a, b);
+    return;
   }
   std::size_t argumentStart = 0;
   if (const Function f = functionCall(text, argumentStart); f != Function::None) {
@@ -169,9 +152,8 @@ Node<double>* BasicFunction<double>::finish(Node<double>* node, Node<double>*& o
   return node;
 }
 
-Node<double>* BasicFunction<double>::compileOperator(std::string& text, char op, std::size_t at) {
-  std::string a = text.substr(0, at);
-  std::string b = text.substr(at + 1);
+Node<double>* BasicFunction<double>::compileOperator(const std::string& text, char op,
+                                                     std::string& a, std::string& b) {
   Node<double>* out = nullptr;
   const int o = order;
   if (op == '+') return finish(new SumNode<double>(o, nullptr, nullptr), out, text, a, &b);

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ode::map {
@@ -56,17 +57,25 @@ public:
 
 private:
   void compile(std::string& text, Node<double>*& out);
-  Node<double>* compileOperator(std::string& text, char op, std::size_t at);
+  // a and b are the sides of text at op, normalised in place by the tests.
+  Node<double>* compileOperator(const std::string& text, char op, std::string& a, std::string& b);
   Node<double>* compileFunction(const std::string& text, Function function,
                                 std::size_t argumentStart);
   void attach(std::string childText, Node<double>*& slot);
   Node<double>* finish(Node<double>* node, Node<double>*& out, const std::string& key,
                        const std::string& leftText, const std::string* rightText);
-  int nameIndex(const std::string& text) const;
+  // The index of the first name equal to the text; nameCount for none.
+  int nameIndex(std::string_view text) const;
+  // Whether some variable's name occurs in the text as an operand.
   bool mentionsVariable(const std::string& text) const;
   void refuseVariableExponent(const std::string& base, const std::string& exponent) const;
   [[noreturn]] void undefinedSymbol(const std::string& text);
 
+  // Whether an operand depends on variable k as the rules below ask it: its
+  // name occurs in it. An empty operand throws std::out_of_range.
+  bool operandDependsOn(std::string operand, int k) const;
+  // The derivative of an operand, whose enclosing brackets go first, in place.
+  std::string diffOperand(std::string& operand, int k) const;
   std::string diffSum(std::string& u, std::string& v, int k) const;
   std::string diffDifference(std::string& u, std::string& v, int k) const;
   std::string diffProduct(std::string& u, std::string& v, int k) const;

@@ -39,6 +39,10 @@ std::size_t lastOperator(const std::string& text, char op, std::size_t pos) {
 
 } // namespace
 
+void requireText(const std::string& text) {
+  if (text.empty()) throw std::out_of_range("empty formula text");
+}
+
 std::size_t findOpeningBracket(const std::string& text, std::size_t pos) {
   std::size_t i = text.rfind(')', pos);
   if (i == npos) return 0;
@@ -65,9 +69,21 @@ std::size_t searchForOperator(const std::string& text, char op, std::size_t pos)
   }
 }
 
+bool splitAtOperator(const std::string& text, char& op, std::string& left, std::string& right) {
+  for (const char candidate : operators) {
+    const std::size_t p = searchForOperator(text, candidate, npos);
+    if (p == 0) continue;
+    op = candidate;
+    left = text.substr(0, p);
+    right = text.substr(p + 1);
+    return true;
+  }
+  return false;
+}
+
 std::string& removeBrackets(std::string& text) {
   while (findOpeningBracket(text, npos) == 0) {
-    if (text.empty()) throw std::out_of_range("removeBrackets: empty formula text");
+    requireText(text);
     if (text.back() != ')') break;
     text.pop_back();
     text.erase(0, 1);

@@ -4,11 +4,21 @@
 // A ")" without its "(" throws std::runtime_error "Parse error in the formula
 // " followed by the text at hand.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ode::map {
+
+// The operators in the order a text is split at them, loosest first.
+inline constexpr std::array<char, 5> operators{'+', '-', '*', '/', '^'};
+
+// std::out_of_range for an empty text: the side of an operator that has
+// nothing there, an empty list item or an empty bracket pair.
+void requireText(const std::string& text);
 
 // The "(" matching the last ")" at or before pos; 0 when there is none (and
 // when the match is at position 0).
@@ -18,6 +28,22 @@ std::size_t findOpeningBracket(const std::string& text, std::size_t pos);
 // A sign that belongs to the exponent of a number (the "-" of 1e-05) is no
 // operator.
 std::size_t searchForOperator(const std::string& text, char op, std::size_t pos);
+
+// Splits the text at the first operator, in the order above, that stands
+// outside every bracket pair past position 0: op and the texts on either
+// side. False when there is none.
+bool splitAtOperator(const std::string& text, char& op, std::string& left, std::string& right);
+
+// Whether test is true for some operand word of the text: a non-empty run of
+// characters between operators and brackets.
+template <typename Test> bool anyOperand(std::string_view text, Test test) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find_first_of("+-*/^()", start), text.size());
+    if (end > start && test(text.substr(start, end - start))) return true;
+    start = end + 1;
+  }
+  return false;
+}
 
 // Strips, in place and repeatedly, a bracket pair enclosing the whole text.
 std::string& removeBrackets(std::string& text);

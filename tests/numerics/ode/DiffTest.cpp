@@ -100,6 +100,18 @@ TEST(Diff, PairTermOfTheNBodyField) {
   EXPECT_EQ(f.diff(copy, 3).rfind("0-((1)*(", 0), 0u);
 }
 
+// A side with nothing there fails as it does in the parser, also where the
+// other side does not mention the variable.
+TEST(Diff, EmptyOperandsFail) {
+  Function f("var:x,y;fun:x;");
+  for (const char* text : {"x+", "y+", "x*()", "y/()", "sin()", "-"}) {
+    std::string forDiff = text;
+    std::string forDependsOn = text;
+    EXPECT_THROW(f.diff(forDiff, 0), std::out_of_range) << text;
+    EXPECT_THROW(f.dependsOn(forDependsOn, 0), std::out_of_range) << text;
+  }
+}
+
 TEST(DependsOn, NamesOperandsAndFunctions) {
   Function f("var:x,y;par:p;fun:x;");
   const std::pair<const char*, bool> table[] = {{"x", true},        {"-x", true},  {"y*3", false},
