@@ -232,7 +232,23 @@ std::vector<double> valueOf(const NBodyData& d, const std::string& key) {
   return field == fields.end() ? std::vector<double>{} : field->second(d);
 }
 
-// A load centres the conditions again, which may move their last bits.
+constexpr int valuesPerBody = 4; // x, y, vx, vy
+
+// What a load makes of a key's values: the conditions it centres, taking the
+// mean position and velocity of the bodies from each body's.
+std::vector<double> asLoaded(const std::string& key, std::vector<double> values) {
+  if (key != "conditions") return values;
+  const std::size_t bodies = values.size() / valuesPerBody;
+  for (std::size_t j = 0; j < valuesPerBody && bodies > 0; ++j) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < bodies; ++i) sum += values[valuesPerBody * i + j];
+    for (std::size_t i = 0; i < bodies; ++i)
+      values[valuesPerBody * i + j] -= sum / static_cast<double>(bodies);
+  }
+  return values;
+}
+
+// The centring may round differently; everything else comes back exactly.
 double tolerance(const std::string& key, const std::vector<double>& values) {
   if (key != "conditions") return 0.0;
   double largest = 0.0;
@@ -302,6 +318,7 @@ private:
   void shape();
   void rightPress();
   void wander();
+  void otherEvent();
   void pressWidget();
   void pressRepeatedly();
   void dragSlider();
@@ -485,9 +502,32 @@ void RandomInput::rightPress() {
   releaseAt(x, y, SDL_BUTTON_RIGHT);
 }
 
+// Motion with no button, with the middle one, or with several held.
 void RandomInput::wander() {
+  static const std::vector<Uint8> held = {0, 0, 0, SDL_BUTTON_MMASK,
+                                          SDL_BUTTON_LMASK | SDL_BUTTON_RMASK};
   action = "pointer motion";
-  for (int n = random.between(1, 10); n > 0; --n) move(randomX(), randomY());
+  for (int n = random.between(1, 10); n > 0; --n) move(randomX(), randomY(), random.pick(held));
+}
+
+// Events that the program receives and has no use for: key releases, the
+// window gaining or losing focus, a redraw request, one of its own.
+void RandomInput::otherEvent() {
+  static const std::vector<Uint8> types = {SDL_KEYUP, SDL_ACTIVEEVENT, SDL_VIDEOEXPOSE,
+                                           SDL_USEREVENT};
+  SDL_Event event{};
+  event.type = random.pick(types);
+  if (event.type == SDL_KEYUP) {
+    event.key.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    event.key.keysym.sym = static_cast<SDLKey>(random.pick(std::vector<int>{
+        SDLK_r, SDLK_RIGHT, SDLK_UP, SDLK_F1, SDLK_F12, SDLK_q, SDLK_RETURN, SDLK_a}));
+    event.key.keysym.mod = static_cast<SDLMod>(random.chance(0.5) ? KMOD_LCTRL : KMOD_NONE);
+  } else if (event.type == SDL_ACTIVEEVENT) {
+    event.active = {SDL_ACTIVEEVENT, static_cast<Uint8>(random.below(2)), SDL_APPINPUTFOCUS};
+  }
+  action = "event of type " + std::to_string(event.type);
+  send(event);
 }
 
 // A press on any widget of the menus on screen, visible or hidden, with any
@@ -736,6 +776,7 @@ void RandomInput::step() {
       {&RandomInput::typeIntoField, 14}, {&RandomInput::typeFileName, 4},
       {&RandomInput::shortcut, 14},      {&RandomInput::plainKey, 8},
       {&RandomInput::frames, 30},        {&RandomInput::closeWindow, 1},
+      {&RandomInput::otherEvent, 3},
   };
   int total = 0;
   for (const Weighted& w : table) total += w.weight;
@@ -779,10 +820,11 @@ void RandomInput::expectSavedStateLoadsBack() {
   ASSERT_NO_THROW(loaded.fileLoadData(path)) << logText();
   for (const auto& [key, values] : saved) {
     const std::vector<double> back = valueOf(loaded, key);
-    ASSERT_EQ(back.size(), values.size()) << key;
+    const std::vector<double> expected = asLoaded(key, values);
+    ASSERT_EQ(back.size(), expected.size()) << key;
     const double allowed = tolerance(key, values);
-    for (std::size_t i = 0; i < values.size(); ++i)
-      EXPECT_LE(std::abs(back[i] - values[i]), allowed) << key << "[" << i << "]";
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      EXPECT_LE(std::abs(back[i] - expected[i]), allowed) << key << "[" << i << "]";
   }
 }
 
