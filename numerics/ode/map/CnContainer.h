@@ -8,6 +8,7 @@
 #include "numerics/ode/map/Node.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace ode::map {
@@ -15,41 +16,35 @@ namespace ode::map {
 template <typename T> class CnContainer {
 public:
   CnContainer(int dimension, int rank)
-      : entries_(new T[size(dimension, rank)]()), dimension_(dimension), rank_(rank) {}
-  CnContainer(const CnContainer& other) : CnContainer(other.dimension_, other.rank_) {
-    std::copy(other.begin(), other.end(), entries_);
+      : entries_(std::make_unique<T[]>(size(dimension, rank))), dimension_(dimension), rank_(rank) {
   }
-  ~CnContainer() { delete[] entries_; }
+  CnContainer(const CnContainer& other) : CnContainer(other.dimension_, other.rank_) {
+    std::copy(other.begin(), other.end(), begin());
+  }
 
   // Pointers are copied plainly; reference counts are not touched.
   CnContainer& operator=(const CnContainer& other) {
     if (this == &other) return *this;
     if (dimension_ != other.dimension_ || rank_ != other.rank_) {
-      T* fresh = new T[size(other.dimension_, other.rank_)]();
-      delete[] entries_;
-      entries_ = fresh;
+      entries_ = std::make_unique<T[]>(size(other.dimension_, other.rank_));
       dimension_ = other.dimension_;
       rank_ = other.rank_;
     }
-    std::copy(other.begin(), other.end(), entries_);
+    std::copy(other.begin(), other.end(), begin());
     return *this;
   }
 
   int dimension() const { return dimension_; }
   int rank() const { return rank_; }
-  T* begin() { return entries_; }
-  T* end() { return entries_ + size(dimension_, rank_); }
-  const T* begin() const { return entries_; }
-  const T* end() const { return entries_ + size(dimension_, rank_); }
+  T* begin() { return entries_.get(); }
+  T* end() { return begin() + size(dimension_, rank_); }
+  const T* begin() const { return entries_.get(); }
+  const T* end() const { return begin() + size(dimension_, rank_); }
 
-  T* begin(int i, int level) { return entries_ + levelStart(i, level); }
-  T* end(int i, int level) {
-    return entries_ + blockStart(i) + binomial(level + dimension_, dimension_);
-  }
-  const T* begin(int i, int level) const { return entries_ + levelStart(i, level); }
-  const T* end(int i, int level) const {
-    return entries_ + blockStart(i) + binomial(level + dimension_, dimension_);
-  }
+  T* begin(int i, int level) { return begin() + levelStart(i, level); }
+  T* end(int i, int level) { return begin() + levelEnd(i, level); }
+  const T* begin(int i, int level) const { return begin() + levelStart(i, level); }
+  const T* end(int i, int level) const { return begin() + levelEnd(i, level); }
 
   T& operator()(int i) { return entries_[blockStart(i)]; }
   const T& operator()(int i) const { return entries_[blockStart(i)]; }
@@ -100,8 +95,11 @@ private:
   int levelStart(int i, int level) const {
     return blockStart(i) + (level == 0 ? 0 : binomial(dimension_ + level - 1, dimension_));
   }
+  int levelEnd(int i, int level) const {
+    return blockStart(i) + binomial(level + dimension_, dimension_);
+  }
 
-  T* entries_;
+  std::unique_ptr<T[]> entries_;
   int dimension_;
   int rank_;
 };

@@ -22,6 +22,22 @@ void release(Node<double>* node) {
 
 void Node<double>::allocate() { coefficients = new double[order](); }
 
+void Node<double>::reallocate(int newOrder) {
+  delete[] coefficients;
+  coefficients = nullptr;
+  order = newOrder;
+  allocate();
+}
+
+// A node whose order is right returns at once, so a shared node is resized
+// once however many parents reach it.
+void Node<double>::resizeTree(int newOrder, double* values) {
+  if (order == newOrder) return;
+  reallocate(newOrder);
+  if (left != nullptr) left->setOrder(newOrder, values);
+  if (right != nullptr) right->setOrder(newOrder, values);
+}
+
 void Node<double>::reset() {
   if (memo == -1) return;
   memo = -1;
@@ -63,10 +79,7 @@ ConsNode<double>::ConsNode(int order, double value)
 void ConsNode<double>::setOrder(int newOrder, double* /*values*/) {
   if (order == newOrder) return;
   const double value = coefficients[0];
-  delete[] coefficients;
-  coefficients = nullptr;
-  order = newOrder;
-  allocate();
+  reallocate(newOrder);
   coefficients[0] = value;
 }
 
@@ -88,26 +101,9 @@ BinaryNode<double>::BinaryNode(NodeKind kind, int order, Node<double>* l, Node<d
   if (r != nullptr) ++r->links;
 }
 
-// A node whose order is right returns at once, so a shared node is resized
-// once however many parents reach it.
-void UnaryNode<double>::setOrder(int newOrder, double* values) {
-  if (order == newOrder) return;
-  delete[] coefficients;
-  coefficients = nullptr;
-  order = newOrder;
-  allocate();
-  if (left != nullptr) left->setOrder(newOrder, values);
-}
+void UnaryNode<double>::setOrder(int newOrder, double* values) { resizeTree(newOrder, values); }
 
-void BinaryNode<double>::setOrder(int newOrder, double* values) {
-  if (order == newOrder) return;
-  delete[] coefficients;
-  coefficients = nullptr;
-  order = newOrder;
-  allocate();
-  if (left != nullptr) left->setOrder(newOrder, values);
-  if (right != nullptr) right->setOrder(newOrder, values);
-}
+void BinaryNode<double>::setOrder(int newOrder, double* values) { resizeTree(newOrder, values); }
 
 // NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names of classes.
 #define ODE_MAP_DEFINE_BINARY(Name, Kind, evaluateLeft, evaluateRight)                             \

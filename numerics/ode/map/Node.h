@@ -70,6 +70,10 @@ public:
 protected:
   // Fields as given, no array yet: a derived constructor allocates.
   Node(NodeKind kind, int order, Node* left, Node* right);
+  // A fresh zeroed array of newOrder coefficients in place of the old one.
+  void reallocate(int newOrder);
+  // The setOrder of inner nodes: this array, then the children's.
+  void resizeTree(int newOrder, double* values);
   // The memo rule: coefficient k after the children that the class evaluates.
   double* evaluateAt(int k, bool evaluateLeft, bool evaluateRight);
 

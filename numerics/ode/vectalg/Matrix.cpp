@@ -47,8 +47,8 @@ Matrix<double, 0, 0>& Matrix<double, 0, 0>::operator=(Matrix&& other) noexcept {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
   }
-  rows_ = other.rows_;
-  cols_ = other.cols_;
+  std::swap(rows_, other.rows_);
+  std::swap(cols_, other.cols_);
   return *this;
 }
 

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -72,6 +73,20 @@ TEST(Matrix, AssignmentKeepsArrayOfEqualCountAndTakesTheShape) {
   EXPECT_EQ(target.numberOfRows(), 2);
   EXPECT_EQ(target.numberOfColumns(), 3);
   EXPECT_EQ(target(2, 1), 4);
+}
+
+// A move between different counts hands the storage over; the source keeps a
+// shape that matches what it now holds.
+TEST(Matrix, MoveBetweenCountsKeepsBothShapesWhole) {
+  DMatrix target(2, 2);
+  DMatrix source = mat(1, 3, {7, 8, 9});
+  target = std::move(source);
+  EXPECT_EQ(target.numberOfRows(), 1);
+  EXPECT_EQ(target.numberOfColumns(), 3);
+  EXPECT_EQ(target(1, 3), 9);
+  // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): what the test reads
+  EXPECT_EQ(source.numberOfRows() * source.numberOfColumns(), source.dimension());
+  // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
 
 TEST(Matrix, ProductShapeValuesAndDimensionCheck) {
