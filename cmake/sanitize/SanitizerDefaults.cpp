@@ -6,9 +6,12 @@
 extern "C" int dlclose(void*) { return 0; }
 
 // Mesa's thread-local storage confuses the interceptor of __tls_get_addr.
+// The sanitizer runtimes look these two names up.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 // Allocations that X11 and Mesa keep for the life of the process.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libX11.so\n"
          "leak:libGLX_mesa.so\n"
