@@ -72,12 +72,12 @@ void BasicCnTaylor<map::DCnMap>::releaseAll(map::SeriesContainer& container) {
 }
 
 vectalg::DVector BasicCnTaylor<map::DCnMap>::operator()(const vectalg::DVector& x) {
-  return evaluation_ == Evaluation::Graph ? graphStep(x, nullptr) : fastStep(x);
+  return evaluation_ == Evaluation::Graph ? graphStep(x, nullptr) : fastStep(x, nullptr);
 }
 
 vectalg::DVector BasicCnTaylor<map::DCnMap>::operator()(const vectalg::DVector& x,
                                                         vectalg::DMatrix& D) {
-  return evaluation_ == Evaluation::Graph ? graphStep(x, &D) : fastStep(x, D);
+  return evaluation_ == Evaluation::Graph ? graphStep(x, &D) : fastStep(x, &D);
 }
 
 void BasicCnTaylor<map::DCnMap>::buildRows() {
@@ -121,44 +121,31 @@ void BasicCnTaylor<map::DCnMap>::pairRows() {
   for (const auto& [pattern, i] : waiting) rowPairs.emplace_back(i, -1);
 }
 
-vectalg::DVector BasicCnTaylor<map::DCnMap>::fastStep(const vectalg::DVector& x) {
-  const int d = dimension_;
-  const std::vector<const double*>& series = map->seriesTable();
-  std::copy(x.begin(), x.end(), solution.begin());
-  for (int c = 0; c < order; ++c) {
-    map->computeCoefficient(&solution[static_cast<std::size_t>(c) * d], c, 0);
-    double* next = &solution[static_cast<std::size_t>(c + 1) * d];
-    for (int i = 0; i < d; ++i) next[i] = series[valueEntry[i]][c] / (c + 1);
-  }
-  vectalg::DVector r(d, &solution[static_cast<std::size_t>(order) * d]);
-  for (int c = order - 1; c >= 0; --c) {
-    const double* xc = &solution[static_cast<std::size_t>(c) * d];
-    for (int j = 0; j < d; ++j) r[j] = r[j] * step + xc[j];
-  }
-  return r;
-}
-
+// With D, the variational coefficients follow each coefficient of x, and D
+// is summed by Horner's rule beside x.
 vectalg::DVector BasicCnTaylor<map::DCnMap>::fastStep(const vectalg::DVector& x,
-                                                      vectalg::DMatrix& D) {
+                                                      vectalg::DMatrix* D) {
   const int d = dimension_;
   const std::size_t terms = termVariable.size();
   const std::vector<const double*>& series = map->seriesTable();
   std::copy(x.begin(), x.end(), solution.begin());
   for (int c = 0; c < order; ++c) {
-    map->computeCoefficient(&solution[static_cast<std::size_t>(c) * d], c, 1);
+    map->computeCoefficient(&solution[static_cast<std::size_t>(c) * d], c, D == nullptr ? 0 : 1);
     double* next = &solution[static_cast<std::size_t>(c + 1) * d];
     for (int i = 0; i < d; ++i) next[i] = series[valueEntry[i]][c] / (c + 1);
+    if (D == nullptr) continue;
     for (std::size_t t = 0; t < terms; ++t) fieldTerms[t * order + c] = series[termEntry[t]][c];
     variationalCoefficient(c);
   }
   vectalg::DVector r(d, &solution[static_cast<std::size_t>(order) * d]);
   const std::size_t square = static_cast<std::size_t>(d) * d;
-  std::copy_n(&variation[order * square], square, D.begin());
+  if (D != nullptr) std::copy_n(&variation[order * square], square, D->begin());
   for (int c = order - 1; c >= 0; --c) {
     const double* xc = &solution[static_cast<std::size_t>(c) * d];
     for (int j = 0; j < d; ++j) r[j] = r[j] * step + xc[j];
+    if (D == nullptr) continue;
     const double* vc = &variation[c * square];
-    double* out = D.begin();
+    double* out = D->begin();
     for (std::size_t e = 0; e < square; ++e) out[e] = out[e] * step + vc[e];
   }
   return r;

@@ -68,8 +68,7 @@ private:
   void buildHolders();
   void buildRows();
   vectalg::DVector graphStep(const vectalg::DVector& x, vectalg::DMatrix* D);
-  vectalg::DVector fastStep(const vectalg::DVector& x);
-  vectalg::DVector fastStep(const vectalg::DVector& x, vectalg::DMatrix& D);
+  vectalg::DVector fastStep(const vectalg::DVector& x, vectalg::DMatrix* D);
   void variationalCoefficient(int c);
   // Two output rows with the same pattern of terms (both the same row when
   // it has no twin) and where their terms start.

@@ -99,8 +99,10 @@ inline double logarithm(const double* w, const double* u, int k) {
 }
 
 // The pair (sin u, cos u) moves forward together: s' = c·u', c' = -s·u'.
-inline void sine(double* s, double* c, const double* u, int k) {
-  assert(c != nullptr);
+// Coefficient k of each reads the other up to k - 1 only, so the two may be
+// computed in either order.
+inline void sineAndCosine(double* s, double* c, const double* u, int k) {
+  assert(s != nullptr && c != nullptr);
   if (k == 0) {
     c[0] = std::cos(u[0]);
     s[0] = std::sin(u[0]);
@@ -108,17 +110,6 @@ inline void sine(double* s, double* c, const double* u, int k) {
   }
   c[k] = -weighted(s, u, k) / k;
   s[k] = weighted(c, u, k) / k;
-}
-
-inline void cosine(double* c, double* s, const double* u, int k) {
-  assert(s != nullptr);
-  if (k == 0) {
-    s[0] = std::sin(u[0]);
-    c[0] = std::cos(u[0]);
-    return;
-  }
-  s[k] = weighted(c, u, k) / k;
-  c[k] = -weighted(s, u, k) / k;
 }
 
 inline void compute(NodeKind kind, double* w, const double* u, double* v, double constant, int k) {
@@ -142,8 +133,8 @@ inline void compute(NodeKind kind, double* w, const double* u, double* v, double
   }
   case NodeKind::Div: w[k] = quotient(w, u, v, k); return;
   case NodeKind::Pow: w[k] = power(w, u, v[0], k); return;
-  case NodeKind::Sin: sine(w, v, u, k); return;
-  case NodeKind::Cos: cosine(w, v, u, k); return;
+  case NodeKind::Sin: sineAndCosine(w, v, u, k); return;
+  case NodeKind::Cos: sineAndCosine(v, w, u, k); return;
   case NodeKind::MulParam: w[k] = u[k] * v[0]; return;
   case NodeKind::MulParamParam: w[k] = k == 0 ? u[0] * v[0] : 0.0; return;
   case NodeKind::Exp: w[k] = k == 0 ? std::exp(u[0]) : weighted(w, u, k) / k; return;
