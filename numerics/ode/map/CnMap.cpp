@@ -68,6 +68,11 @@ void CnMap<vectalg::DMatrix, 1>::setOrder(int newOrder) {
 }
 
 void CnMap<vectalg::DMatrix, 1>::setArguments(const vectalg::DVector& x, int k) {
+  writeArguments(x.begin(), k);
+}
+
+// Coefficient k of variable i is entry i·order + k of the value array.
+void CnMap<vectalg::DMatrix, 1>::writeArguments(const double* x, int k) {
   if (k == 0) reset();
   for (int i = 0; i < imageDimension_; ++i) values[i * order + k] = x[i];
 }
@@ -100,8 +105,7 @@ void CnMap<vectalg::DMatrix, 1>::computeDerivatives(const vectalg::DVector& x, S
 }
 
 void CnMap<vectalg::DMatrix, 1>::computeCoefficient(const double* x, int k, int maxLevel) {
-  for (int i = 0; i < imageDimension_; ++i) values[i * order + k] = x[i];
-  if (!fast_ && k == 0) reset();
+  writeArguments(x, k);
   evaluate(k, maxLevel);
 }
 

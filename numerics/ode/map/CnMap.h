@@ -60,6 +60,7 @@ public:
 
 private:
   void createTrees(const std::string& text);
+  void writeArguments(const double* x, int k);
   void compileInto(std::string text, Node<double>*& root);
   void prepare();
   void evaluate(int k, int maxLevel);

@@ -38,6 +38,16 @@ std::vector<double> evaluate(Node<double>* node, int count = order) {
   return out;
 }
 
+// Coefficient 0 of the node throws std::runtime_error with exactly this text.
+void expectEvaluationError(Node<double>* node, const char* text) {
+  try {
+    (*node)(0);
+    FAIL() << text;
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), text);
+  }
+}
+
 void expectSeries(const std::vector<double>& got, const std::vector<double>& want) {
   ASSERT_LE(want.size(), got.size());
   for (std::size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(got[k], want[k], 1e-15) << "k=" << k;
@@ -206,31 +216,17 @@ TEST(Recurrences, QuotientAndItsZeroDenominator) {
       order, Series::cons(1), new ode::map::DifNode<double>(order, Series::cons(1), s.var())));
   expectSeries(evaluate(q.node), {1, 1, 1, 1, 1});
   Root z(new ode::map::DivNode<double>(order, Series::cons(1), s.var()));
-  try {
-    (*z.node)(0);
-    FAIL();
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "function error: division by zero");
-  }
+  expectEvaluationError(z.node, "function error: division by zero");
 }
 
 TEST(Recurrences, SquareRootOfNonPositiveArguments) {
   Series s;
   Root zero(new ode::map::SqrtNode<double>(order, s.var()));
-  try {
-    (*zero.node)(0);
-    FAIL();
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "function error: ScalarType sqrt error: nonpositive argument 0");
-  }
+  expectEvaluationError(zero.node, "function error: ScalarType sqrt error: nonpositive argument 0");
   Root negative(new ode::map::SqrtNode<double>(
       order, new ode::map::SumNode<double>(order, Series::cons(-2), s.var())));
-  try {
-    (*negative.node)(0);
-    FAIL();
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "function error: ScalarType sqrt error: nonpositive argument -2");
-  }
+  expectEvaluationError(negative.node,
+                        "function error: ScalarType sqrt error: nonpositive argument -2");
 }
 
 TEST(Recurrences, ParameterNodesAreConstantInTime) {
