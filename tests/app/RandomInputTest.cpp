@@ -305,7 +305,6 @@ private:
   // Input, with what the step expects of "Quit".
   void pressAt(int x, int y, Uint8 button);
   void clickInside(const Placed& w);
-  void releaseAt(int x, int y, Uint8 button) { release(x, y, button); }
   void typeCharacter(char c);
   void typeText(const std::string& text);
   void clearField(const zrGUI::LineLabel& field);
@@ -401,7 +400,7 @@ void RandomInput::clickInside(const Placed& w) {
   int y = 0;
   pointInside(w, x, y);
   pressAt(x, y, SDL_BUTTON_LEFT);
-  releaseAt(x, y, SDL_BUTTON_LEFT);
+  release(x, y, SDL_BUTTON_LEFT);
 }
 
 // Characters as a US keyboard gives them: Shift for capitals and the upper
@@ -456,7 +455,7 @@ void RandomInput::stroke() {
     }
     move(x, y, SDL_BUTTON_LMASK);
   }
-  releaseAt(x, y, SDL_BUTTON_LEFT);
+  release(x, y, SDL_BUTTON_LEFT);
 }
 
 // A closed figure as a user draws one to start from: an ellipse or an eight
@@ -484,9 +483,9 @@ void RandomInput::shape() {
     at(i, x, y);
     move(x, y, SDL_BUTTON_LMASK);
   }
-  releaseAt(x, y, SDL_BUTTON_LEFT);
+  release(x, y, SDL_BUTTON_LEFT);
   pressAt(x, y, SDL_BUTTON_RIGHT);
-  releaseAt(x, y, SDL_BUTTON_RIGHT);
+  release(x, y, SDL_BUTTON_RIGHT);
 }
 
 // Ends a drawing, or zooms while navigating.
@@ -499,7 +498,7 @@ void RandomInput::rightPress() {
     y = std::clamp(y + random.between(-80, 80), 0, height - 1);
     move(x, y, SDL_BUTTON_RMASK);
   }
-  releaseAt(x, y, SDL_BUTTON_RIGHT);
+  release(x, y, SDL_BUTTON_RIGHT);
 }
 
 // Motion with no button, with the middle one, or with several held.
@@ -546,7 +545,7 @@ void RandomInput::pressWidget() {
     y = randomY();
     move(x, y, button == SDL_BUTTON_LEFT ? SDL_BUTTON_LMASK : 0);
   }
-  releaseAt(x, y, button);
+  release(x, y, button);
 }
 
 // The buttons that only step a setting or the camera, pressed far more often
@@ -589,7 +588,7 @@ void RandomInput::dragSlider() {
     x = random.between(-20, width + 20);
     move(std::clamp(x, 0, width - 1), randomY(), SDL_BUTTON_LMASK);
   }
-  releaseAt(std::clamp(x, 0, width - 1), randomY(), SDL_BUTTON_LEFT);
+  release(std::clamp(x, 0, width - 1), randomY(), SDL_BUTTON_LEFT);
 }
 
 std::string RandomInput::valueFor(const std::string& caption) {
@@ -614,21 +613,21 @@ void RandomInput::typeValue(const Placed& field, const std::string& text, bool w
   int y = 0;
   pointInside(field, x, y);
   pressAt(x, y, SDL_BUTTON_LEFT);
-  releaseAt(x, y, SDL_BUTTON_LEFT);
+  release(x, y, SDL_BUTTON_LEFT);
   if (wipe) clearField(dynamic_cast<const zrGUI::LineLabel&>(*field.component));
   typeText(text);
   switch (ending) {
   case Ending::ENTER: key(random.chance(0.5) ? SDLK_RETURN : SDLK_KP_ENTER); break;
   case Ending::RIGHT_PRESS:
     pressAt(x, y, SDL_BUTTON_RIGHT);
-    releaseAt(x, y, SDL_BUTTON_RIGHT);
+    release(x, y, SDL_BUTTON_RIGHT);
     break;
   case Ending::PRESS_ELSEWHERE: {
     const Uint8 button = randomButton();
     x = randomX();
     y = randomY();
     pressAt(x, y, button);
-    releaseAt(x, y, button);
+    release(x, y, button);
     break;
   }
   case Ending::NONE: break;
