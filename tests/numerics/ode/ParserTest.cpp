@@ -192,6 +192,7 @@ TEST(Parser, LiteralsAndParametersChooseTheNode) {
                         {"exp(x)", NodeKind::Exp},
                         {"log(x)", NodeKind::Log},
                         {"0", NodeKind::Cons},
+                        {"0.0", NodeKind::Cons},
                         {"1e-5", NodeKind::Cons},
                         {"x", NodeKind::Var}};
   for (const Case& c : cases) {
@@ -239,9 +240,11 @@ TEST(Parser, ErrorsLeaveNothingBehind) {
   EXPECT_THROW(j.createNode(text, out), std::out_of_range);
 }
 
-// Only a whole number is a number, and only the exact names are functions.
+// Only a whole decimal number is a number (no special values), and only the
+// exact names are functions.
 TEST(Parser, PartialNumbersAndLookalikeFunctionsAreUndefined) {
-  for (const std::string text : {"2x", "1.2.3", "sinh(x)", "log10(x)", "sinx(x)", "1e-5x"}) {
+  for (const std::string text :
+       {"2x", "1.2.3", "sinh(x)", "log10(x)", "sinx(x)", "1e-5x", "nan", "inf"}) {
     Function f(xyz);
     const std::string message = messageOf(f, text);
     EXPECT_EQ(message.rfind("undefined symbol '" + text + "'", 0), 0u) << text << ": " << message;
