@@ -7,9 +7,9 @@
 // window's close may ask it to end; and every state it reaches must save to a
 // data file that loads back whole.
 //
-// TALVORO_RANDOM_SEED and TALVORO_RANDOM_STEPS choose another run. The seed
-// is printed, and a failure names it with the step, so any run can be
-// repeated.
+// TALVORO_RANDOM_SEED and TALVORO_RANDOM_STEPS choose another run, and
+// TALVORO_RANDOM_WIDTH and TALVORO_RANDOM_HEIGHT another window. The seed is
+// printed, and a failure names it with the step, so any run can be repeated.
 
 #include "tests/app/support/AppFixture.h"
 
@@ -283,6 +283,10 @@ struct Tally {
 
 class RandomInput : public AppFixture {
 protected:
+  RandomInput()
+      : AppFixture(static_cast<int>(fromEnvironment("TALVORO_RANDOM_WIDTH", 800)),
+                   static_cast<int>(fromEnvironment("TALVORO_RANDOM_HEIGHT", 600))) {}
+
   void SetUp() override;
   void TearDown() override;
 
@@ -830,8 +834,8 @@ void RandomInput::expectSavedStateLoadsBack() {
 TEST_F(RandomInput, ThousandsOfInputsLeaveAWorkingProgramWhoseStateSavesAndLoads) {
   const std::uint64_t seed = fromEnvironment("TALVORO_RANDOM_SEED", defaultSeed);
   const auto steps = static_cast<int>(fromEnvironment("TALVORO_RANDOM_STEPS", defaultSteps));
-  std::printf("random input test: seed %llu, %d steps\n", static_cast<unsigned long long>(seed),
-              steps);
+  std::printf("random input test: seed %llu, %d steps, %d x %d\n",
+              static_cast<unsigned long long>(seed), steps, width, height);
   random = Random(seed);
   startSmall();
   for (int i = 0; i < steps && !HasFatalFailure(); ++i) {
