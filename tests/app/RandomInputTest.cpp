@@ -64,9 +64,9 @@ constexpr double refusedTrajectoryTime = 1e12;
 
 // Minimisation batches end after 10 s of SDL's clock. Here every reading of
 // the clock moves it on by a quarter of a second, so that a batch that
-// accepts no step ends after 40 steps on any machine, and a seed gives the
-// same run on every machine (for one build: another compiler may round
-// differently and the run may then take another course).
+// accepts no step ends after 40 steps, and a seed gives the same run on every
+// machine (for one build: another compiler may round differently, and the
+// run then take another course).
 constexpr Uint32 msPerClockReading = 250;
 Uint32 fakeTicks = 0;
 
