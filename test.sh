@@ -7,8 +7,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 preset="${1:-release}"
 shift || true
 "$here/scripts/install-deps.sh"
-cmake -S "$here" --preset "$preset" >/dev/null
+cmake -S "$here" --preset "$preset" -DTALVORO_TESTS=ON >/dev/null
 cmake --build "$here/build/$preset" -j "$(nproc)"
 source "$here/scripts/with-xvfb.sh"
 cd "$here"
-ctest --preset "$preset" -j "$(nproc)" "$@"
+ctest --preset "$preset" -j "$(nproc)" --no-tests=error "$@"

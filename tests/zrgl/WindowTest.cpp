@@ -28,10 +28,12 @@ struct ProbeRun {
 };
 
 // Runs the probe in an environment prepared by `envPrefix` (an env command).
+// SDL's text drivers end the process themselves when TERM names no terminal,
+// so the probe gets one where the caller has none.
 ProbeRun runProbe(const std::string& envPrefix, const std::string& name) {
   const std::string logPath = name + ".log.txt", outPath = name + ".out.txt";
-  const std::string command =
-      envPrefix + " " + WINDOW_PROBE + " " + logPath + " > " + outPath + " 2>&1";
+  const std::string command = envPrefix + " TERM=\"${TERM:-dumb}\" " + WINDOW_PROBE + " " +
+                              logPath + " > " + outPath + " 2>&1";
   const int raw = std::system(command.c_str());
   ProbeRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
