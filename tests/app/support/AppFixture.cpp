@@ -34,20 +34,19 @@ void AppFixture::key(int sym, int mod) {
   send(event);
 }
 
-void AppFixture::press(int x, int y, Uint8 button) {
+void AppFixture::sendButton(Uint8 type, Uint8 state, int x, int y, Uint8 button) {
   SDL_Event event{};
-  event.type = SDL_MOUSEBUTTONDOWN;
-  event.button = {SDL_MOUSEBUTTONDOWN,   0, button, SDL_PRESSED, static_cast<Uint16>(x),
-                  static_cast<Uint16>(y)};
+  event.type = type;
+  event.button = {type, 0, button, state, static_cast<Uint16>(x), static_cast<Uint16>(y)};
   send(event);
 }
 
+void AppFixture::press(int x, int y, Uint8 button) {
+  sendButton(SDL_MOUSEBUTTONDOWN, SDL_PRESSED, x, y, button);
+}
+
 void AppFixture::release(int x, int y, Uint8 button) {
-  SDL_Event event{};
-  event.type = SDL_MOUSEBUTTONUP;
-  event.button = {SDL_MOUSEBUTTONUP,     0, button, SDL_RELEASED, static_cast<Uint16>(x),
-                  static_cast<Uint16>(y)};
-  send(event);
+  sendButton(SDL_MOUSEBUTTONUP, SDL_RELEASED, x, y, button);
 }
 
 void AppFixture::click(int x, int y, Uint8 button) {

@@ -40,6 +40,7 @@ protected:
   std::unique_ptr<MainOpenGL> app;
 
 private:
+  void sendButton(Uint8 type, Uint8 state, int x, int y, Uint8 button);
   std::filesystem::path previousFolder;
   std::ostream* previousLog = nullptr;
 };
