@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,14 +61,31 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
+// The longest name the folder takes; NAME_MAX where it sets no limit or
+// cannot tell.
+std::size_t nameLimit(const fs::path& folder) {
+  const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
+// The mkstemp pattern of the temporary file: "." + the target's name +
+// ".XXXXXX" in the target's folder, the name cut short where the whole would
+// pass the folder's name limit.
+std::string temporaryPattern(const fs::path& target) {
+  constexpr std::string_view hidden = ".", unique = ".XXXXXX";
+  const fs::path folder = target.parent_path();
+  const std::size_t limit = nameLimit(folder), added = hidden.size() + unique.size();
+  std::string leaf(hidden);
+  leaf += target.filename().string().substr(0, limit > added ? limit - added : 0);
+  leaf += unique;
+  return (folder / leaf).string();
+}
+
 // Writes text to a new file in the target's folder, with the target's
 // permissions (or the usual ones for a new file), and renames it over the
 // target. Returns false, leaving the target as it was, on any failure.
 bool replaceFile(const fs::path& target, const std::string& text, bool exists) {
-  std::string leaf = ".";
-  leaf += target.filename().string();
-  leaf += ".XXXXXX";
-  std::string temp = (target.parent_path() / leaf).string();
+  std::string temp = temporaryPattern(target);
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   mode_t mode = 0;
@@ -136,13 +155,17 @@ void NBodyData::fileSaveData(const std::string& fileName, int flags) {
   std::error_code ec;
   const fs::file_status status = fs::status(target, ec);
   const bool exists = fs::exists(status);
+  // A status that cannot be read (a loop of links, a folder that may not be
+  // searched) does not say the target is absent: it is no regular file.
+  const bool unreadable = ec && status.type() != fs::file_type::not_found;
   if (exists && (flags & kOverwrite) == 0) {
     log.error("fileSaveData", "Can't save to file: \"" + fileName + "\" - already exists");
     throw kFileUnusable;
   }
   std::ostringstream text;
   saveData(text);
-  if ((exists && !fs::is_regular_file(status)) || !replaceFile(target, text.str(), exists)) {
+  if (unreadable || (exists && !fs::is_regular_file(status)) ||
+      !replaceFile(target, text.str(), exists)) {
     log.error("fileSaveData", "Can't save to file: \"" + fileName + "\"");
     throw kFileUnusable;
   }

@@ -281,6 +281,45 @@ TEST_F(DataFile, SaveFollowsLinksAndRefusesWhatIsNotAFile) {
   EXPECT_FALSE(fs::exists(path("inf.dat")));
 }
 
+// A loop of links names something whose status cannot be read: it is no
+// regular file and must not be replaced, whatever the flags.
+TEST_F(DataFile, SaveRefusesALoopOfLinks) {
+  fs::create_symlink("b.dat", folder / "a.dat");
+  fs::create_symlink("a.dat", folder / "b.dat");
+  fs::create_symlink("self.dat", folder / "self.dat");
+  NBodyData data;
+  std::ostringstream log;
+  data.log.ownStream = &log;
+  for (const char* name : {"a.dat", "self.dat"})
+    for (int flags : {0, NBodyData::kOverwrite})
+      EXPECT_THROW(data.fileSaveData(path(name), flags), int) << name << " flags " << flags;
+  EXPECT_EQ(log.str().find("Data saved"), std::string::npos) << log.str();
+  EXPECT_EQ(fs::read_symlink(folder / "a.dat"), "b.dat");
+  EXPECT_EQ(fs::read_symlink(folder / "b.dat"), "a.dat");
+  EXPECT_EQ(fs::read_symlink(folder / "self.dat"), "self.dat");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+}
+
+// The temporary file beside the target must fit the folder's name limit even
+// when the target's name uses all of it; one byte more is refused.
+TEST_F(DataFile, SavesEveryNameTheFolderTakes) {
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 8);
+  NBodyData data;
+  for (long length = longest - 7; length <= longest; ++length) {
+    const std::string name(static_cast<std::size_t>(length), 'n');
+    data.force = 1;
+    ASSERT_NO_THROW(data.fileSaveData(path(name), 0)) << length;
+    data.force = 2;
+    ASSERT_NO_THROW(data.fileSaveData(path(name), NBodyData::kOverwrite)) << length;
+    NBodyData loaded;
+    loaded.fileLoadData(path(name));
+    EXPECT_EQ(loaded.force, 2.0) << length;
+  }
+  EXPECT_THROW(data.fileSaveData(path(std::string(longest + 1, 'n')), 0), int);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 8);
+}
+
 TEST_F(DataFile, AFailedWriteLeavesTheOldFileWhole) {
   write("keep.dat", "precious\n");
   NBodyData data;
