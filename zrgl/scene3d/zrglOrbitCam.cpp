@@ -36,8 +36,9 @@ double zrglOrbitCam::currentYaw() const {
 
 double zrglOrbitCam::currentDistance() const {
   if (!zooming) return distance;
-  return distance +
-         static_cast<double>(pointerY - zoomStartY) / viewportHeight * distance * zoomPerHeight;
+  const double factor =
+      1.0 + static_cast<double>(pointerY - zoomStartY) / viewportHeight * zoomPerHeight;
+  return std::clamp(distance * std::max(factor, minZoomFactor), minDistance, maxDistance);
 }
 
 float zrglOrbitCam::eyeX() const {
@@ -76,7 +77,7 @@ void zrglOrbitCam::endRotate() {
 }
 
 void zrglOrbitCam::endZoom() {
-  distance = std::abs(currentDistance());
+  distance = currentDistance();
   zooming = false;
 }
 

@@ -47,16 +47,35 @@ TEST(OrbitCam, RotationDragIsShownThenCommitted) {
   EXPECT_DOUBLE_EQ(c.yaw, 0.5 + PI / 2);
 }
 
-TEST(OrbitCam, ZoomDragThroughTheOriginEndsAtTheSameDistance) {
-  zrglOrbitCam c = camera(0, 0, 4);
-  c.beginZoom(300);
-  c.movePointer(0, 0); // one whole height against growing y
-  EXPECT_DOUBLE_EQ(c.currentDistance(), -4);
-  c.endZoom();
-  EXPECT_DOUBLE_EQ(c.distance, 4);
-  c.beginZoom(0);
-  c.movePointer(0, 300);
-  EXPECT_DOUBLE_EQ(c.currentDistance(), 12); // three times as far
+// The distance stays positive however far up a zoom drag goes: half the
+// height up would give 0 by the plain formula, and a 0 could never grow again.
+TEST(OrbitCam, ZoomDragKeepsTheDistancePositive) {
+  struct Case {
+    int fromY, toY;
+    double distance; // from 4, in a viewport 300 pixels high
+  } cases[] = {
+      {0, 300, 12},                                // a whole height down: three times as far
+      {300, 225, 2},                               // a quarter up: half as far
+      {300, 150, 4 * zrglOrbitCam::minZoomFactor}, // half up: as near as one drag goes
+      {300, 0, 4 * zrglOrbitCam::minZoomFactor},
+      {300, -900, 4 * zrglOrbitCam::minZoomFactor},
+  };
+  for (const Case& k : cases) {
+    zrglOrbitCam c = camera(0, 0, 4);
+    c.beginZoom(k.fromY);
+    c.movePointer(0, k.toY);
+    EXPECT_DOUBLE_EQ(c.currentDistance(), k.distance) << k.fromY << " to " << k.toY;
+    c.endZoom();
+    EXPECT_DOUBLE_EQ(c.distance, k.distance);
+    c.beginZoom(0);
+    c.movePointer(0, 300);
+    EXPECT_DOUBLE_EQ(c.currentDistance(), 3 * k.distance) << "it grows again";
+  }
+  zrglOrbitCam near = camera(0, 0, 1e-300); // nearer than the least: a drag brings it back
+  near.beginZoom(300);
+  near.movePointer(0, 0);
+  near.endZoom();
+  EXPECT_DOUBLE_EQ(near.distance, zrglOrbitCam::minDistance);
 }
 
 std::array<float, 16> projection() {
@@ -89,6 +108,21 @@ TEST_F(OrbitCamView, ApplyWithoutDragOrForceChangesNothing) {
   EXPECT_FLOAT_EQ(modelview[12], 1);
   c.apply(true);
   EXPECT_NE(projection(), before);
+}
+
+// Half the height up puts the eye near the origin, not on it: the view
+// stays a real one.
+TEST_F(OrbitCamView, ZoomDragOfHalfTheHeightUpStillGivesAView) {
+  zrglOrbitCam c = camera(0.3, 0.2, 10);
+  c.saveProjection();
+  c.beginZoom(200);
+  c.movePointer(0, 50);
+  c.apply(false);
+  auto m = projection();
+  for (float v : m) EXPECT_TRUE(std::isfinite(v));
+  EXPECT_NE(m, (std::array<float, 16>{}));
+  EXPECT_FLOAT_EQ(c.eyeZ(), static_cast<float>(c.currentDistance() * std::sin(0.2)));
+  EXPECT_GT(c.eyeZ(), 0.0f);
 }
 
 // Seen from (10, 0, 0) with z up, +y lies to the right and +z above.
