@@ -67,11 +67,12 @@ bool Shader::compiled() const {
 }
 
 bool ShaderProgram::load(const std::string& programName) {
+  name = programName;
   Shader fragment, vertex;
-  std::string stem = folder + programName;
+  std::string stem = folder + name;
   if (!loadCompiled(fragment, stem + ".frag", GL_FRAGMENT_SHADER) ||
       !loadCompiled(vertex, stem + ".vert", GL_VERTEX_SHADER)) {
-    notLoaded(programName);
+    notLoaded(name);
     return false;
   }
   GlProgram linked(glCreateProgram());
@@ -82,13 +83,12 @@ bool ShaderProgram::load(const std::string& programName) {
   glGetProgramiv(linked.get(), GL_LINK_STATUS, &status);
   if (status != GL_TRUE) {
     printProgramInfoLog(linked.get());
-    notLoaded(programName);
+    notLoaded(name);
     return false;
   }
   fragmentShader = std::move(fragment);
   vertexShader = std::move(vertex);
   program = std::move(linked);
-  name = programName;
   loaded = true;
   return true;
 }

@@ -28,9 +28,10 @@ class ShaderProgram {
 public:
   virtual ~ShaderProgram() = default;
 
-  // Loads, compiles and links the program `name`; true when both shaders
-  // compiled and the program linked. On failure it prints why (with the
-  // compiler's or linker's log) and the program is as it was before.
+  // Stores `name`, then loads, compiles and links that program; true when
+  // both shaders compiled and the program linked. On failure it prints why
+  // (with the compiler's or linker's log), and the shaders, the program and
+  // `loaded` are as they were before.
   bool load(const std::string& name);
   // Makes the program current, or the fixed-function pipeline when it is
   // not loaded.

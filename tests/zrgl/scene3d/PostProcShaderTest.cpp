@@ -72,6 +72,7 @@ TEST_F(ShaderTest, MissingCompileAndLinkFailuresLeaveItUnloaded) {
     EXPECT_NE(out.find(std::string("DEBUG Shader program='") + c.name + "' not loaded"),
               std::string::npos)
         << out;
+    EXPECT_EQ(program.name, c.name); // stored before anything is read
     EXPECT_FALSE(program.loaded) << c.name;
     EXPECT_FALSE(program.program) << c.name;
     program.use(); // not loaded: the fixed pipeline
