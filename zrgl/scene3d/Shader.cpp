@@ -103,8 +103,8 @@ void printProgramInfoLog(GLuint program) {
   printInfoLog(program, glGetProgramiv, glGetProgramInfoLog, "Info Log: OK", "printProgramInfoLog");
 }
 
-GlTexture loadTextureFile(const std::string& fileName) {
-  return GlTexture(SOIL_load_OGL_texture(fileName.c_str(), SOIL_LOAD_AUTO, SOIL_CREATE_NEW_ID,
-                                         SOIL_FLAG_MIPMAPS | SOIL_FLAG_TEXTURE_REPEATS |
-                                             SOIL_FLAG_NTSC_SAFE_RGB));
+GLuint loadTextureFile(const std::string& fileName) {
+  return SOIL_load_OGL_texture(fileName.c_str(), SOIL_LOAD_AUTO, SOIL_CREATE_NEW_ID,
+                               SOIL_FLAG_MIPMAPS | SOIL_FLAG_TEXTURE_REPEATS |
+                                   SOIL_FLAG_NTSC_SAFE_RGB);
 }

@@ -50,5 +50,6 @@ void printShaderInfoLog(GLuint shader);
 void printProgramInfoLog(GLuint program);
 
 // An image file (any format the SOIL library reads) as a new mipmapped,
-// repeating texture; an empty handle when it cannot be loaded.
-GlTexture loadTextureFile(const std::string& fileName);
+// repeating texture: its OpenGL name, 0 when it cannot be loaded. The texture
+// is the caller's, to delete with glDeleteTextures or to hand to a GlTexture.
+GLuint loadTextureFile(const std::string& fileName);

@@ -130,9 +130,12 @@ TEST_F(TextureManagerTest, DestroyingTheInstanceReleasesItsTextures) {
 
 TEST_F(TextureManagerTest, SoilLoadsATextureFile) {
   TempFile file("four-by-two.bmp", bitmap(FOUR_BY_TWO));
-  GlTexture texture = loadTextureFile("four-by-two.bmp");
-  ASSERT_TRUE(texture);
-  EXPECT_EQ(textureRows(texture.get()).size(), 2u);
-  EXPECT_FALSE(loadTextureFile("missing.bmp"));
+  const GLuint name = loadTextureFile("four-by-two.bmp");
+  ASSERT_NE(name, 0u);
+  EXPECT_TRUE(glIsTexture(name)); // it outlives the call that made it
+  EXPECT_EQ(textureRows(name).size(), 2u);
+  { GlTexture owned(name); } // the caller's to delete
+  EXPECT_FALSE(glIsTexture(name));
+  EXPECT_EQ(loadTextureFile("missing.bmp"), 0u);
 }
 } // namespace
