@@ -127,15 +127,15 @@ int decode(FileBytes file, PixelArray* pixels, int* width, int* height, bool top
   if (width) *width = h->width;
   if (height) *height = h->height;
   if (!decodable(*h)) return IMAGE_FAILED;
+  bool rle = h->compression != UNCOMPRESSED;
+  std::size_t pixelsPerByte = rle ? maxPixelsPerByteRle : maxPixelsPerBytePlain;
+  if (!pictureFitsFile(h->width, h->height, file.size(), pixelsPerByte)) return IMAGE_FAILED;
   if (!pixels) return IMAGE_SIZE_ONLY;
 
   std::vector<Rgba> palette = readPalette(in, *h);
-  bool rle = h->compression != UNCOMPRESSED;
   // Pixels that RLE escapes skip take the first palette entry.
   Rgba fill = palette.empty() ? Rgba{0, 0, 0, opaque} : palette[0];
-  RgbaImage image(h->width, h->height, file.size(),
-                  rle ? maxPixelsPerByteRle : maxPixelsPerBytePlain, !h->topDown, topRowFirst,
-                  fill);
+  RgbaImage image(h->width, h->height, file.size(), pixelsPerByte, !h->topDown, topRowFirst, fill);
   if (rle) {
     in.seek(h->dataOffset);
     decodeBmpRle(in, h->bits, palette, image);

@@ -79,7 +79,9 @@ int decode(FileBytes file, PixelArray* pixels, int* width, int* height, bool top
   h.bytesPerLine = in.u16();
   if (width) *width = h.width;
   if (height) *height = h.height;
-  if (h.planes != 1 || h.bytesPerLine < h.width || !hasPalette(file)) return IMAGE_FAILED;
+  if (h.planes != 1 || h.bytesPerLine < h.width || !hasPalette(file) ||
+      !pictureFitsFile(h.width, h.height, file.size(), maxPixelsPerByte))
+    return IMAGE_FAILED;
   if (!pixels) return IMAGE_SIZE_ONLY;
 
   std::vector<Rgba> palette = readPalette(file);

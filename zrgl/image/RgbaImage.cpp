@@ -12,13 +12,18 @@ constexpr std::size_t bytesPerPixel = 4;
 constexpr std::size_t maxPixels = INT_MAX / bytesPerPixel;
 } // namespace
 
+bool pictureFitsFile(int width, int height, std::size_t fileBytes, std::size_t pixelsPerByte) {
+  if (width <= 0 || height <= 0) return false;
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  return count <= maxPixels && count / pixelsPerByte <= fileBytes;
+}
+
 RgbaImage::RgbaImage(int width, int height, std::size_t fileBytes, std::size_t pixelsPerByte,
                      bool storedBottomUp, bool topRowFirst, Rgba fill)
     : width_(width), height_(height), flipRows_(storedBottomUp == topRowFirst) {
-  if (width <= 0 || height <= 0) throw MalformedInput("empty picture");
+  if (!pictureFitsFile(width, height, fileBytes, pixelsPerByte))
+    throw MalformedInput("picture empty or larger than its file can hold");
   std::size_t count = pixelCount();
-  if (count > maxPixels || count / pixelsPerByte > fileBytes)
-    throw MalformedInput("picture larger than its file can hold");
   bytes_.resize(count * bytesPerPixel);
   for (std::size_t i = 0; i < count; ++i) {
     std::uint8_t* p = &bytes_[i * bytesPerPixel];

@@ -13,11 +13,15 @@ struct Rgba {
 
 inline constexpr std::uint8_t opaque = 255;
 
+// Whether a picture of width x height is not empty and needs no more than
+// `pixelsPerByte` pixels from each of `fileBytes` bytes: no file makes a
+// reader allocate out of proportion to its size. The readers ask it before
+// they answer with the size only, so that answer refuses what decoding would.
+bool pictureFitsFile(int width, int height, std::size_t fileBytes, std::size_t pixelsPerByte);
+
 class RgbaImage {
 public:
-  // Throws MalformedInput when width x height is not positive or more than
-  // `pixelsPerByte` pixels would have to come from each of `fileBytes` bytes:
-  // no file makes a reader allocate out of proportion to its size.
+  // Throws MalformedInput unless pictureFitsFile.
   RgbaImage(int width, int height, std::size_t fileBytes, std::size_t pixelsPerByte,
             bool storedBottomUp, bool topRowFirst, Rgba fill = {0, 0, 0, opaque});
 

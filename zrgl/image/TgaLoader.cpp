@@ -127,7 +127,8 @@ int decode(FileBytes file, PixelArray* pixels, int* width, int* height, bool top
   if (h.width <= 0 || h.height <= 0) return IMAGE_FAILED;
   if (width) *width = h.width;
   if (height) *height = h.height;
-  if (!decodable(h)) return IMAGE_FAILED;
+  if (!decodable(h) || !pictureFitsFile(h.width, h.height, file.size(), maxPixelsPerByte))
+    return IMAGE_FAILED;
   if (!pixels) return IMAGE_SIZE_ONLY;
 
   in.seek(headerSize + h.idLength);

@@ -116,6 +116,36 @@ TEST(BmpLoader, UndecodedVariantsAndDamageFail) {
   }
 }
 
+// The size-only call refuses what decoding refuses for the picture's size
+// alone. An end-of-line pair adds no pixel, so rows of nothing else hold far
+// fewer pixels than a picture of 1024 x 1024 needs.
+TEST(BmpLoader, SizeOnlyCallAgreesWithDecoding) {
+  struct Case {
+    const char* what;
+    ByteWriter file;
+    int width, height, decoded;
+  } cases[] = {
+      {"1024 rows of an end of line", windowsBitmap(1024, 1024, 8, 1, 1, std::vector<int>(2048, 0)),
+       1024, 1024, IMAGE_FAILED},
+      {"huge size, tiny file", windowsBitmap(60000, 60000, 8, 1, 1, {0, 1}), 60000, 60000,
+       IMAGE_FAILED},
+      {"64 rows of an end of line", windowsBitmap(64, 64, 8, 1, 1, std::vector<int>(128, 0)), 64,
+       64, IMAGE_DECODED},
+  };
+  for (const Case& c : cases) {
+    PixelArray pixels;
+    int width = 0, height = 0;
+    EXPECT_EQ(decodeBMP(c.file.bytes, &pixels, &width, &height, false), c.decoded) << c.what;
+    EXPECT_EQ(pixels.size(), c.decoded == IMAGE_DECODED ? 4u * c.width * c.height : 0u) << c.what;
+    width = height = 0;
+    EXPECT_EQ(decodeBMP(c.file.bytes, nullptr, &width, &height, false),
+              c.decoded == IMAGE_DECODED ? IMAGE_SIZE_ONLY : IMAGE_FAILED)
+        << c.what;
+    EXPECT_EQ(width, c.width) << c.what;
+    EXPECT_EQ(height, c.height) << c.what;
+  }
+}
+
 TEST(BmpLoader, SizeIsDeliveredBeforeAVariantIsRejected) {
   auto file = windowsBitmap(3, 2, 16, 0, 0, {});
   PixelArray pixels;

@@ -32,7 +32,8 @@ ByteWriter pcx(int width, int height, int bytesPerLine, const std::vector<int>& 
   ByteWriter w;
   w.u8({10, 5, 1, 8}).u16(0).u16(0).u16(width - 1).u16(height - 1).zeros(128 - 12);
   w.bytes[65] = static_cast<std::uint8_t>(planes);
-  w.bytes[66] = static_cast<std::uint8_t>(bytesPerLine);
+  w.bytes[66] = static_cast<std::uint8_t>(bytesPerLine & 0xFF);
+  w.bytes[67] = static_cast<std::uint8_t>(bytesPerLine >> 8);
   for (int b : data) w.u8({b});
   w.u8({marker});
   for (int i = 0; i < 256; ++i) w.u8({i, 2 * i, 3 * i});
@@ -127,6 +128,35 @@ TEST(TgaLoader, VariantsAndDamageFail) {
     int result = -5;
     decodeWith(decodeTGA, c.file, &result);
     EXPECT_EQ(result, IMAGE_FAILED) << c.what;
+  }
+}
+
+// The size-only call refuses a picture that its file is too short to hold,
+// as decoding does, and both deliver the size.
+TEST(PcxTgaLoader, SizeOnlyCallAgreesWithDecoding) {
+  struct Case {
+    const char* what;
+    decltype(decodePCX)* decode;
+    ByteWriter file;
+    int width, height, decoded;
+  } cases[] = {
+      {"PCX, huge size, tiny file", decodePCX, pcx(60000, 60000, 60000, {0xFF, 1}), 60000, 60000,
+       IMAGE_FAILED},
+      {"PCX", decodePCX, pcx(2, 1, 2, {1, 2}), 2, 1, IMAGE_DECODED},
+      {"Targa, huge size, tiny file", decodeTGA, tga(10, 30000, 30000, 24).u8({0xFF, 1, 2, 3}),
+       30000, 30000, IMAGE_FAILED},
+      {"Targa", decodeTGA, tga(2, 1, 1, 24).u8({1, 2, 3}), 1, 1, IMAGE_DECODED},
+  };
+  for (const Case& c : cases) {
+    PixelArray pixels;
+    int width = 0, height = 0;
+    EXPECT_EQ(c.decode(c.file.bytes, &pixels, &width, &height, true), c.decoded) << c.what;
+    width = height = 0;
+    EXPECT_EQ(c.decode(c.file.bytes, nullptr, &width, &height, true),
+              c.decoded == IMAGE_DECODED ? IMAGE_SIZE_ONLY : IMAGE_FAILED)
+        << c.what;
+    EXPECT_EQ(width, c.width) << c.what;
+    EXPECT_EQ(height, c.height) << c.what;
   }
 }
 } // namespace
