@@ -145,11 +145,16 @@ void FindCondMenu::onFindBestStart(zrGUI::Component*, const zrGUI::MouseEvent& e
   part->runEngine("onFindBestStart", [this] {
     data->condFindShift();
     data->condReset();
+    return true;
   });
 }
 
 void FindCondMenu::onResetConditions(zrGUI::Component*, const zrGUI::MouseEvent& e) {
-  if (e.pressed) part->runEngine("onResetConditions", [this] { data->condReset(); });
+  if (e.pressed)
+    part->runEngine("onResetConditions", [this] {
+      data->condReset();
+      return true;
+    });
 }
 
 void FindCondMenu::onEnhanceStep(zrGUI::Component*, const zrGUI::MouseEvent& e) {
@@ -167,6 +172,7 @@ void FindCondMenu::onComputeTrajectory(zrGUI::Component*, const zrGUI::MouseEven
     data->simInit();
     data->simAdvance(time);
     data->trajectoryAnimPos = 0.0;
+    return true;
   });
 }
 

@@ -166,6 +166,13 @@ TEST_F(FindCondPartTest, AnEngineErrorIsLoggedOnceAndStopsTheLoop) {
   EXPECT_EQ(data.minimize_fourier_x, curve);
   clickOn(menu(), "Reset conditions");
   EXPECT_EQ(log.count("ERROR|"), 1);
+  // Without conditions an "Enhance step" finds nothing to step: no work done,
+  // so the reset's error, refused again every frame, stays logged once.
+  for (int press = 0; press < 3; ++press) {
+    clickOn(menu(), "Enhance step");
+    for (int i = 0; i < 3; ++i) frame(part);
+  }
+  EXPECT_EQ(log.count("ERROR|"), 1);
   data.N = 3;
   clickOn(menu(), "Reset conditions");
   EXPECT_EQ(data.conditions.size(), 12u);
