@@ -63,6 +63,8 @@ private:
       fail(std::string("Unrecognized arguments: '-s ") + text + "'", true);
     } else if (width < StartupSettings::minWidth || height < StartupSettings::minHeight) {
       fail("Width and height can't be less than 800x600", false);
+    } else if (width > StartupSettings::maxSide || height > StartupSettings::maxSide) {
+      fail("Width and height can't be more than 32767x32767", false);
     } else {
       result.settings.width = width;
       result.settings.height = height;

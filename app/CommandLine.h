@@ -14,6 +14,13 @@ inline constexpr std::string_view versionString = "talvoro 0.0.5 (2009-09-02)";
 struct StartupSettings {
   static constexpr int minWidth = 800;
   static constexpr int minHeight = 600;
+  // The largest window side that X takes whole. Its requests carry a window
+  // size in 16 bits, so 65536 arrives as 0 and Xlib ends the process without
+  // a word; and it gives positions in a window, those of pointer events
+  // among them, as signed 16-bit numbers, so no pixel past 32767 could be
+  // pointed at. (A width whose scanline is too long for the display, 16384
+  // pixels at 32 bits a pixel, the window refuses with an error of its own.)
+  static constexpr int maxSide = 32767;
 
   int width = minWidth;
   int height = minHeight;

@@ -133,20 +133,16 @@ void MainOpenGL::onButton(const SDL_MouseButtonEvent& button, const Hit& hit, zr
 }
 
 // With navigation on, the left button pans and the right one zooms from a
-// press outside the menus; a release ends the drag wherever it happens.
+// press outside the menus. A release ends the drag wherever it happens and
+// whether or not navigation is still on, so that the view drawn is always
+// the one that maps the pointer to the scene.
 void MainOpenGL::moveCameraDrag(const SDL_MouseButtonEvent& button, const Hit& hit) {
-  if (!navigation()) return;
-  const bool pressed = button.type == SDL_MOUSEBUTTONDOWN;
-  const bool outside = !hit.overMenu && !hit.overPartGui;
-  if (button.button == SDL_BUTTON_LEFT) {
-    if (!pressed)
-      camera.endPan();
-    else if (outside)
-      camera.startPan(button.x, button.y);
-  } else if (button.button == SDL_BUTTON_RIGHT) {
-    if (!pressed)
-      camera.endZoom();
-    else if (outside)
-      camera.startZoom(button.x, button.y);
+  if (button.type == SDL_MOUSEBUTTONUP) {
+    if (button.button == SDL_BUTTON_LEFT) camera.endPan();
+    if (button.button == SDL_BUTTON_RIGHT) camera.endZoom();
+    return;
   }
+  if (!navigation() || hit.overMenu || hit.overPartGui) return;
+  if (button.button == SDL_BUTTON_LEFT) camera.startPan(button.x, button.y);
+  if (button.button == SDL_BUTTON_RIGHT) camera.startZoom(button.x, button.y);
 }

@@ -60,6 +60,11 @@ public:
   void simInit();
   void simCompute(int k);
   void simAdvance(double fraction);
+  // Throws what simInit followed by simAdvance(fraction) would throw for a
+  // trajectory beyond what the engine records, and changes nothing. A caller
+  // that restarts the trajectory asks this first, so that a refused request
+  // leaves the recorded one as it was.
+  void simCheckRestart(double fraction) const;
   double simComputedFraction() const;
   int simPointCount() const;
   bool simMatchesConditions() const;
@@ -128,6 +133,9 @@ private:
   void sampleCurve(const std::vector<double>& cx, const std::vector<double>& cy, int count,
                    std::vector<double>& xs, std::vector<double>& ys, std::vector<double>* ts) const;
   void checkTrajectorySize(std::size_t states, std::size_t values) const;
+  // The steps that simAdvance integrates for `fraction`; throws when they
+  // exceed an int.
+  int advanceSteps(double fraction) const;
   void checkRestOfLine(std::istream& in, const std::string& key);
   void refuseUnsavable() const;
   void commitLoaded(NBodyData& loaded);

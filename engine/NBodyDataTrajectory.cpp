@@ -6,6 +6,7 @@
 #include "numerics/Algorithms.h"
 #include "numerics/FourierInverse.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <limits>
 #include <sstream>
@@ -28,10 +29,38 @@ std::vector<double> NBodyData::conditionsFromCurve() const {
   return start;
 }
 
+// Each recorded state is a vector of its own: its values and the vector.
 void NBodyData::checkTrajectorySize(std::size_t states, std::size_t values) const {
   const std::size_t perState = values * sizeof(double) + sizeof(std::vector<double>);
   if (states > engine_limits::kMaxTrajectoryBytes / perState)
     throw std::runtime_error("NBodyData::simCompute() - trajectory too large\n");
+}
+
+int NBodyData::advanceSteps(double fraction) const {
+  if (!(fraction > 0)) return 0;
+  const double steps = fraction * stepsPerShift;
+  if (steps >= static_cast<double>(std::numeric_limits<int>::max()))
+    throw std::runtime_error("NBodyData::simAdvance() - trajectory too large\n");
+  return static_cast<int>(steps);
+}
+
+// The start state that simInit takes holds 4 values a body: those of the
+// conditions, or 4 N from the curve. With neither, nothing restarts and the
+// advance appends to the trajectory recorded before, if any.
+void NBodyData::simCheckRestart(double fraction) const {
+  const int steps = advanceSteps(fraction);
+  std::size_t values = conditions.size();
+  if (values == 0 && !minimize_fourier_x.empty())
+    values = 4 * static_cast<std::size_t>(std::max(N, 0));
+  if (values == 0) {
+    if (trajectory.taylor && steps > 0)
+      checkTrajectorySize(trajectory.points.size() + static_cast<std::size_t>(steps),
+                          static_cast<std::size_t>(trajectory.state.dimension()));
+    return;
+  }
+  engine_limits::refuseBeyondIntegration(static_cast<long long>(values / 4), stepsPerShift,
+                                         "NBodyData::simInit()");
+  checkTrajectorySize(1 + static_cast<std::size_t>(steps), values);
 }
 
 // The trajectory is made for the bodies of its start state, so that its
@@ -68,11 +97,7 @@ void NBodyData::simCompute(int k) {
 }
 
 void NBodyData::simAdvance(double fraction) {
-  if (!(fraction > 0)) return;
-  const double steps = fraction * stepsPerShift;
-  if (steps >= static_cast<double>(std::numeric_limits<int>::max()))
-    throw std::runtime_error("NBodyData::simAdvance() - trajectory too large\n");
-  simCompute(static_cast<int>(steps));
+  if (fraction > 0) simCompute(advanceSteps(fraction));
 }
 
 double NBodyData::simComputedFraction() const {

@@ -19,11 +19,10 @@ ComputePart::ComputePart(int width, int height, const std::string& className)
 
 ComputePart::~ComputePart() = default;
 
-bool ComputePart::runEngine(const char* method, const std::function<void()>& action) {
+bool ComputePart::runEngine(const char* method, const std::function<bool()>& action) {
   std::string error;
   try {
-    action();
-    lastError.reset();
+    if (action()) lastError.reset();
     return true;
   } catch (const std::exception& e) {
     error = errorText(e);

@@ -22,11 +22,13 @@ public:
   // Asks for one computation; a request already pending stays as it is.
   void requestStep() { stepRequested = true; }
 
-  // Runs an engine action. When it throws, the error is logged at ERROR under
-  // `method` (once: the same error again is not logged until an action has
-  // succeeded), the running loop is stopped, and false is returned; what the
-  // engine left in the working state stays there for the user to go on with.
-  bool runEngine(const char* method, const std::function<void()>& action);
+  // Runs an engine action, which returns whether it did any work. When it
+  // throws, the error is logged at ERROR under `method` (once: the same error
+  // again is not logged until an action has done its work, so that a request
+  // that found nothing to do does not bring the error back), the running loop
+  // is stopped, and false is returned; what the engine left in the working
+  // state stays there for the user to go on with.
+  bool runEngine(const char* method, const std::function<bool()>& action);
 
   bool isStepRequested() const { return stepRequested; }
   bool isNoticeShown() const { return popupShown; }
@@ -56,5 +58,5 @@ private:
   std::unique_ptr<HelpScreen> popup;
   bool stepRequested = false;
   bool popupShown = false;              // the notice was drawn since the request was made
-  std::optional<std::string> lastError; // logged, and no success since
+  std::optional<std::string> lastError; // logged, and no work done since
 };

@@ -2,13 +2,10 @@
 
 #include "app/modes/FindCondPart.h"
 #include "app/modes/MenuStyle.h"
-#include "app/modes/SceneMarks.h"
 #include "engine/EngineLimits.h"
 #include "engine/NBodyData.h"
 
-#include <cmath>
 #include <sstream>
-#include <stdexcept>
 
 using namespace menu_style;
 
@@ -148,11 +145,16 @@ void FindCondMenu::onFindBestStart(zrGUI::Component*, const zrGUI::MouseEvent& e
   part->runEngine("onFindBestStart", [this] {
     data->condFindShift();
     data->condReset();
+    return true;
   });
 }
 
 void FindCondMenu::onResetConditions(zrGUI::Component*, const zrGUI::MouseEvent& e) {
-  if (e.pressed) part->runEngine("onResetConditions", [this] { data->condReset(); });
+  if (e.pressed)
+    part->runEngine("onResetConditions", [this] {
+      data->condReset();
+      return true;
+    });
 }
 
 void FindCondMenu::onEnhanceStep(zrGUI::Component*, const zrGUI::MouseEvent& e) {
@@ -160,32 +162,18 @@ void FindCondMenu::onEnhanceStep(zrGUI::Component*, const zrGUI::MouseEvent& e) 
 }
 
 // Integrates the typed time, in units of T/N, and restarts the animation. A
-// time whose trajectory the engine could not record is refused before the
+// time whose trajectory the engine would not record is refused before the
 // stored trajectory is touched.
 void FindCondMenu::onComputeTrajectory(zrGUI::Component*, const zrGUI::MouseEvent& e) {
   if (!e.pressed) return;
   const double time = trajectoryTimeEdit->getValue();
   part->runEngine("onComputeTrajectory", [this, time] {
-    checkTrajectoryTime(time);
+    data->simCheckRestart(time);
     data->simInit();
     data->simAdvance(time);
     data->trajectoryAnimPos = 0.0;
+    return true;
   });
-}
-
-void FindCondMenu::checkTrajectoryTime(double time) const {
-  if (time <= 0.0) return; // nothing is integrated
-  const std::size_t values = data->conditions.empty()
-                                 ? static_cast<std::size_t>(data->N) * valuesPerBody
-                                 : data->conditions.size();
-  const double states = std::floor(time * data->stepsPerShift) + 1.0;
-  const double bytes = states * static_cast<double>(values * sizeof(double));
-  if (std::isfinite(time) && bytes <= static_cast<double>(engine_limits::kMaxTrajectoryBytes))
-    return;
-  std::ostringstream why;
-  why << "FindCondMenu::onComputeTrajectory() - a trajectory time of " << time
-      << " is too long to record";
-  throw std::runtime_error(why.str());
 }
 
 // The menu hears every press and release before its widgets do. A press

@@ -51,9 +51,6 @@ private:
   void onEnhanceStep(zrGUI::Component* source, const zrGUI::MouseEvent& e);
   void onComputeTrajectory(zrGUI::Component* source, const zrGUI::MouseEvent& e);
   void onPanelMouse(zrGUI::Component* source, const zrGUI::MouseEvent& e);
-  // Throws when a trajectory over `time` periods T/N is more than the engine
-  // records.
-  void checkTrajectoryTime(double time) const;
 
   zrGUI::HandlerRegistry<FindCondMenu> handlers{this};
   zrGUI::RasterFont font;

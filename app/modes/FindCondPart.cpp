@@ -56,13 +56,17 @@ void FindCondPart::handleEvent(SDL_Event* event) {
 
 void FindCondPart::update(double dt) {
   menu->refresh();
-  if (data->conditions.empty()) runEngine("update", [this] { data->condReset(); });
+  if (data->conditions.empty())
+    runEngine("update", [this] {
+      data->condReset();
+      return !data->conditions.empty();
+    });
   if (menu->runEnhanceBox().checked) {
     requestStep();
     // The request just made still runs: one more step follows a stop.
     if (data->err > divergedErr || data->err < convergedErr) menu->runEnhanceBox().checked = false;
   }
-  if (takeDueRequest()) runEngine("nextStep", [this] { nextStep(); });
+  if (takeDueRequest()) runEngine("nextStep", [this] { return nextStep(); });
   if (menu->animationBox().checked) advanceAnimation(dt);
 }
 
@@ -76,14 +80,15 @@ void FindCondPart::advanceAnimation(double dt) {
   pos -= std::trunc(pos);
 }
 
-void FindCondPart::nextStep() {
-  if (data->conditions.empty()) return;
+bool FindCondPart::nextStep() {
+  if (data->conditions.empty()) return false;
   const std::uint32_t start = SDL_GetTicks();
   data->condNextStep();
   const double seconds = secondsSince(start);
   std::ostringstream msg;
   msg << "\tN=" << data->N << " newton_step_time=" << seconds;
   log.log(Logger::DEBUG, "nextStep", msg.str());
+  return true;
 }
 
 void FindCondPart::draw() {

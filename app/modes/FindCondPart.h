@@ -27,8 +27,8 @@ public:
 
 private:
   void stopRunning() override;
-  // One timed Newton step.
-  void nextStep();
+  // One timed Newton step; false when there are no conditions to step.
+  bool nextStep();
   void drawSpeedVectors();
   void drawBodies(double pos);
   // The recorded state at animation position pos, or null when the recorded

@@ -4,6 +4,7 @@
 // no input; its owner renders it.
 
 #include "zrgl/gui/FlowLayoutManager.h"
+#include "zrgl/gui/HandlerRegistry.h"
 #include "zrgl/gui/LineLabel.h"
 #include "zrgl/gui/OGLPanel.h"
 #include "zrgl/gui/OGLRootPanel.h"
@@ -31,6 +32,9 @@ public:
   const zrGUI::OGLPanel& box() const { return *panel; }
   const std::vector<std::unique_ptr<zrGUI::LineLabel>>& textLines() const { return lines; }
 
+  // Every panel class carries one; the screen takes no input, so nothing is
+  // ever added to it.
+  zrGUI::HandlerRegistry<HelpScreen> handlers{this};
   int hAlign = zrGUI::ALIGN_FAR;
   int vAlign = zrGUI::ALIGN_CENTRED;
   int spacing = 3;

@@ -156,6 +156,7 @@ void MinimizeCurveMenu::onResetCurve(zrGUI::Component*, const zrGUI::MouseEvent&
   part->runEngine("onResetCurve", [this] {
     data->startMinimization();
     part->resampleCurve();
+    return true;
   });
 }
 

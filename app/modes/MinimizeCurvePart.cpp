@@ -55,21 +55,22 @@ void MinimizeCurvePart::update(double dt) {
     runEngine("update", [this] {
       data->startMinimization();
       resampleCurve();
+      return coefficientCount() != 0;
     });
   if (menu->runBox().checked) {
     requestStep();
     // A NaN does not stop the loop; the request just made still runs.
     if (data->minimizer.deltaA < stopDeltaA) menu->runBox().checked = false;
   }
-  if (takeDueRequest()) runEngine("realNextMinStep", [this] { realNextMinStep(); });
+  if (takeDueRequest()) runEngine("realNextMinStep", [this] { return realNextMinStep(); });
   if (menu->animationBox().checked) {
     data->shift += dt / (2.0 * data->N);
     data->shift -= std::trunc(data->shift);
   }
 }
 
-void MinimizeCurvePart::realNextMinStep() {
-  if (coefficientCount() == 0) return;
+bool MinimizeCurvePart::realNextMinStep() {
+  if (coefficientCount() == 0) return false;
   const std::uint32_t start = SDL_GetTicks();
   const int accepted = data->minimizer.incStep;
   double elapsed = 0.0;
@@ -82,6 +83,7 @@ void MinimizeCurvePart::realNextMinStep() {
       << " min_step_time=" << elapsed;
   log.log(Logger::DEBUG, "realNextMinStep", msg.str());
   resampleCurve();
+  return true;
 }
 
 void MinimizeCurvePart::resampleCurve() {

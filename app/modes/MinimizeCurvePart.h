@@ -32,7 +32,8 @@ public:
 private:
   void stopRunning() override;
   // One batch of minimiser steps: until a step is accepted or 10 s passed.
-  void realNextMinStep();
+  // False when there is no minimised curve to step.
+  bool realNextMinStep();
   void drawBodies();
   int coefficientCount() const;
 

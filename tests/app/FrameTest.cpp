@@ -84,6 +84,41 @@ TEST_F(Frame, HelpScreensHoldTheirLinesAtTheRightEdge) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// Navigation switched off in the middle of a pan or a zoom: the release
+// still ends it, so the view drawn is the one that maps the pointer, and a
+// sketch drawn next lands under the pointer. The sketch is a vertical stroke
+// at x = 200; the drag would draw it about 100 px (pan) or 30 px (zoom) off.
+TEST_F(Frame, ADragSwitchedOffMidwayEndsOnItsReleaseAndSketchesLandUnderThePointer) {
+  struct Case {
+    const char* name;
+    Uint8 button;
+    Uint8 mask;
+    int toX, toY;
+  };
+  const Case cases[] = {{"pan", SDL_BUTTON_LEFT, SDL_BUTTON_LMASK, 400, 250},
+                        {"zoom", SDL_BUTTON_RIGHT, SDL_BUTTON_RMASK, 300, 350}};
+  const std::array<int, 3> white = {255, 255, 255};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ctrl(SDLK_n);
+    press(300, 250, c.button);
+    move(c.toX, c.toY, c.mask);
+    ctrl(SDLK_n);
+    release(c.toX, c.toY, c.button);
+    EXPECT_FALSE(app->camera.panning);
+    EXPECT_FALSE(app->camera.zooming);
+    press(200, 350);
+    move(200, 400, SDL_BUTTON_LMASK);
+    move(200, 450, SDL_BUTTON_LMASK);
+    ASSERT_TRUE(app->sketchPart->isDrawing());
+    app->update(1.0 / 30.0);
+    app->draw();
+    for (const int y : {370, 400, 430}) EXPECT_NE(pixel(200, y, height), white) << y;
+    release(200, 450);
+    app->sketchPart->cancelDrawing();
+  }
+}
+
 TEST_F(Frame, TearsDownTheModesFromTheLast) {
   const int mask = Logger::levelMask;
   Logger::levelMask |= Logger::DEBUG;

@@ -134,4 +134,34 @@ TEST_F(MainMenuTest, ALoadBeyondTheEnginesCeilingsDoesNotEndTheProgram) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// Force= shows 1.0000001 as "1". Typing 1 and ending the edit, by Enter or
+// by a press elsewhere, makes the force 1, and the saved file holds 1.
+TEST_F(MainMenuTest, ATypedNumberThatReadsAsTheShownOneIsSaved) {
+  const int forceField[2] = {6 + 80 + 3 + 10, 42 + 6}; // right of "Force=" in the minimise menu
+  for (const bool byEnter : {true, false}) {
+    SCOPED_TRACE(byEnter ? "Enter" : "a press elsewhere");
+    std::ofstream("close.txt") << "N = 3\nforce = 1.0000001\n";
+    app->menu->fileNameEdit->setText("close.txt");
+    ctrl(SDLK_l);
+    ASSERT_EQ(data->force, 1.0000001);
+    ctrl(SDLK_2);
+    frame();
+    click(forceField[0], forceField[1]);
+    key(SDLK_BACKSPACE);
+    type("1");
+    if (byEnter)
+      key(SDLK_RETURN);
+    else
+      click(400, 300);
+    frame();
+    EXPECT_EQ(data->force, 1.0);
+    app->menu->fileNameEdit->setText("typed.txt");
+    std::filesystem::remove("typed.txt");
+    ctrl(SDLK_s);
+    std::ifstream saved("typed.txt");
+    const std::string text(std::istreambuf_iterator<char>(saved), {});
+    EXPECT_NE(text.find("\nforce = 1.000000e+00\n"), std::string::npos) << text;
+  }
+}
+
 } // namespace

@@ -65,6 +65,8 @@ TEST_F(ProgramCommandLine, ErrorsAreLoggedAndExitWithOne) {
       {{"-s"}, 1, "Specify width and height", true},
       {{"-s", "800x"}, 1, "Unrecognized arguments: '-s 800x'", true},
       {{"-s", "799x600"}, 1, "Width and height can't be less than 800x600", false},
+      {{"-s", "65536x600"}, 1, "Width and height can't be more than 32767x32767", false},
+      {{"-s", "800x65536"}, 1, "Width and height can't be more than 32767x32767", false},
       {{"junk", "-f"}, 1, "Unrecognized argument: 'junk'", true},
       {{"--FULLSCREEN"}, 1, "Unrecognized argument: '--FULLSCREEN'", true},
   };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -167,6 +168,49 @@ TEST(Trajectory, StartsAtCurveTimesShiftedByTheShift) {
     EXPECT_NEAR(start[4 * i], std::cos(t), 1e-12);
     EXPECT_NEAR(start[4 * i + 3], std::cos(t), 1e-12); // dy/dt
   }
+}
+
+// A state of 3 bodies costs 12 doubles and its vector, 120 bytes: 2^30 / 120
+// = 8947848 states fit, the start and 8947847 steps. The check of a restart
+// draws that line where recording would, from the conditions or from the
+// curve, and leaves the recorded trajectory alone.
+TEST(Trajectory, ARestartIsCheckedAgainstTheRecordingCeilingBeforeAnythingChanges) {
+  NBodyData data;
+  circle(data, 3, 0.83);
+  data.stepsPerShift = 1000;
+  data.simCheckRestart(3.0);
+  data.simInit();
+  data.simAdvance(3.0);
+  const auto recorded = data.trajectory.points;
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    bool fromConditions;
+    double time;
+    bool refused;
+  };
+  const Case cases[] = {{false, 8947.847, false}, {false, 8947.848, true}, {false, 10000, true},
+                        {true, 8947.847, false},  {true, 8947.848, true},  {true, inf, true},
+                        {true, 1e300, true},      {true, 0, false},        {true, -1, false},
+                        {true, nan, false}};
+  for (const Case& c : cases) {
+    if (c.fromConditions)
+      data.conditions = data.conditionsFromCurve();
+    else
+      data.conditions.clear();
+    if (c.refused)
+      EXPECT_THROW(data.simCheckRestart(c.time), std::runtime_error) << c.time;
+    else
+      EXPECT_NO_THROW(data.simCheckRestart(c.time)) << c.time;
+    EXPECT_TRUE(data.trajectory.points == recorded) << c.time;
+  }
+  data.conditions.assign(4 * (engine_limits::kMaxIntegrateBodies + 1), 0.1);
+  EXPECT_THROW(data.simCheckRestart(1.0), std::runtime_error);
+  data.conditions.clear();
+  data.minimize_fourier_x.clear(); // nothing to restart from: the advance appends
+  EXPECT_NO_THROW(data.simCheckRestart(8944.847));
+  EXPECT_THROW(data.simCheckRestart(8944.848), std::runtime_error);
+  EXPECT_TRUE(data.trajectory.points == recorded);
 }
 
 TEST(Limits, ComputationsBeyondTheCeilingsAreRefusedBeforeAnythingChanges) {

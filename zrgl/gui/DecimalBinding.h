@@ -15,12 +15,14 @@ namespace zrGUI {
 //  - the program, when the variable differs from the value both sides had
 //    last (`last`): the widget is made to show it, even while the user types;
 //  - the user, when the widget's value differs from what it showed right
-//    after the binding last wrote it: the value is bounded and stored in the
-//    variable, and the widget shows it.
+//    after the binding last wrote it, or when the user typed into it and
+//    ended the edit (Enter, or a press that ends it): the value is bounded
+//    and stored in the variable, and the widget shows it. A typed number
+//    that reads as the one shown is still the user's.
 // When neither changed, the variable is written only if a bound applies to
 // it. A number field shows six significant digits, so reading the field back
-// when the user has not touched it would cut the variable to those digits.
-// While the widget is being edited the user's typing is left alone.
+// when the user has not typed into it would cut the variable to those
+// digits. While the widget is being edited the user's typing is left alone.
 template <typename T> class DecimalBinding {
   static_assert(std::is_same_v<T, int> || std::is_same_v<T, double>);
 
@@ -42,7 +44,7 @@ public:
     }
     if (widget->isEditing()) return;
     const double fromWidget = widget->getValue();
-    const bool userChanged = differs(fromWidget, shown);
+    const bool userChanged = widget->typedSinceSet() || differs(fromWidget, shown);
     const T v = bounded(userChanged ? toT(fromWidget) : *var);
     if (!userChanged && !differs(v, *var)) return;
     show(v);

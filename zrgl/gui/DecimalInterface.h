@@ -11,6 +11,11 @@ public:
   // True while the user types into the widget; a widget that never takes
   // typed input keeps this answer.
   virtual bool isEditing() const { return false; }
+  // True when the user has typed into the widget, Enter included, since its
+  // value was last set: an edit that the user ended then stands for what the
+  // widget shows, even when it reads the same. A widget that never takes
+  // typed input keeps this answer.
+  virtual bool typedSinceSet() const { return false; }
   virtual ~DecimalInterface() = default;
 };
 

@@ -58,6 +58,7 @@ double EditDecimal::getValue() {
 }
 
 void EditDecimal::setValue(double value) {
+  userTyped = false;
   std::ostringstream out;
   out.imbue(std::locale::classic());
   out << value;
@@ -69,6 +70,7 @@ void EditDecimal::onMouse(Component* /*source*/, const MouseEvent& e) {
 }
 
 void EditDecimal::onKey(Component* /*source*/, const KeyEvent& e) {
+  if (e.pressed && editing) userTyped = true;
   if (!keyReachesText(editing, e)) return;
   const std::string text = typed(e.key);
   if (text != getText()) setText(text);

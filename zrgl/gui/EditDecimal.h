@@ -28,6 +28,7 @@ public:
   void onMouse(Component* source, const MouseEvent& e) override;
   void onKey(Component* source, const KeyEvent& e) override;
   bool isEditing() const override { return editing; }
+  bool typedSinceSet() const override { return userTyped; }
 
   bool editing = false;
   bool allowPoint = true;     // one "." may be typed
@@ -38,6 +39,8 @@ private:
   // The text after typing `key`, or the text unchanged when the rules
   // refuse the key.
   std::string typed(int key) const;
+
+  bool userTyped = false; // a key reached the field while editing, since setValue
 };
 
 } // namespace zrGUI

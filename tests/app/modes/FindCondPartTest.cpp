@@ -105,13 +105,25 @@ TEST_F(FindCondPartTest, SpeedArrowsAreCappedAtTheirLongestLength) {
   EXPECT_NEAR(length(f.lines[1]), 0.225 * 0.1 * 300, 1e-3);
 }
 
+// 10000 T/N of 3 bodies at 1000 steps is 10^7 states of 120 bytes, beyond
+// the engine's 2^30: refused, with the trajectory drawn before kept whole.
 TEST_F(FindCondPartTest, ATrajectoryTooLongToRecordIsRefused) {
   prepareConditions();
-  const int before = data.simPointCount();
-  retype("Trajetory time=2PI/N*", "1e9");
+  data.stepsPerShift = 1000;
+  retype("Trajetory time=2PI/N*", "3");
   clickOn(menu(), "Compute trajectory");
-  EXPECT_EQ(log.count("ERROR|"), 1);
-  EXPECT_EQ(data.simPointCount(), before);
+  ASSERT_EQ(data.simPointCount(), 3001);
+  const auto before = data.trajectory.points;
+  int errors = 0;
+  for (const char* time : {"10000", "1e9"}) {
+    retype("Trajetory time=2PI/N*", time);
+    clickOn(menu(), "Compute trajectory");
+    EXPECT_EQ(log.count("ERROR|"), ++errors) << time;
+    EXPECT_EQ(data.simPointCount(), 3001) << time;
+    EXPECT_TRUE(data.trajectory.points == before) << time;
+    EXPECT_TRUE(data.simMatchesConditions());
+  }
+  EXPECT_EQ(log.count("trajectory too large"), 2);
   retype("Trajetory time=2PI/N*", "2");
   clickOn(menu(), "Compute trajectory");
   EXPECT_EQ(data.simPointCount(), 2 * data.stepsPerShift + 1);
@@ -153,6 +165,13 @@ TEST_F(FindCondPartTest, AnEngineErrorIsLoggedOnceAndStopsTheLoop) {
   EXPECT_FALSE(box("Run enhance").checked);
   EXPECT_EQ(data.minimize_fourier_x, curve);
   clickOn(menu(), "Reset conditions");
+  EXPECT_EQ(log.count("ERROR|"), 1);
+  // Without conditions an "Enhance step" finds nothing to step: no work done,
+  // so the reset's error, refused again every frame, stays logged once.
+  for (int press = 0; press < 3; ++press) {
+    clickOn(menu(), "Enhance step");
+    for (int i = 0; i < 3; ++i) frame(part);
+  }
   EXPECT_EQ(log.count("ERROR|"), 1);
   data.N = 3;
   clickOn(menu(), "Reset conditions");

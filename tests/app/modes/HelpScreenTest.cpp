@@ -82,6 +82,15 @@ TEST(HelpScreenTest, SettingsTakeEffectOnlyAtTheNextRelayout) {
   expectBox(s, {3, (600 - 33) / 2, 47, 33});
 }
 
+// Like every panel class it carries a handler registry of its own, which
+// stays empty: the screen takes no input.
+TEST(HelpScreenTest, CarriesAnEmptyHandlerRegistryOfItsOwn) {
+  HelpScreen s(800, 600);
+  s.addLine("abc");
+  EXPECT_EQ(s.handlers.owner, &s);
+  EXPECT_TRUE(s.handlers.listeners.empty());
+}
+
 // In a real window: the box darkens the scene to 40 % and the text is white.
 TEST(HelpScreenTest, NoticeCoversTheSceneWithTranslucentBlack) {
   testWindow();

@@ -77,6 +77,41 @@ TEST_F(BindingTest, UntouchedFieldKeepsEveryDigitOfTheVariable) {
   EXPECT_EQ(field.getText(), "2.5");
 }
 
+// The field shows six digits. A number typed and ended by the user is the
+// user's, even when it reads as the one shown; a keyless click in and out, or
+// a program change after the typing, leaves the variable's digits alone.
+TEST_F(BindingTest, ATypedNumberThatReadsAsTheShownOneIsTheUsers) {
+  double force = 1.0000001;
+  EditDecimal field(0, &font);
+  DecimalBinding<double> binding;
+  binding.bind(&force, &field);
+  ASSERT_EQ(field.getText(), "1");
+  retype(field, "1");
+  binding.update(false);
+  EXPECT_EQ(force, 1.0);
+
+  force = 1.0000001; // a press elsewhere ends the edit, as the menus do
+  binding.update(false);
+  field.mouseEvent(MouseEvent(1, 1, MouseEvent::LEFT, 1, true));
+  field.keyEvent(KeyEvent(KeyEvent::BACKSPACE, true));
+  field.keyEvent(KeyEvent('1', true));
+  binding.update(false);
+  field.editing = false;
+  binding.update(false);
+  EXPECT_EQ(force, 1.0);
+
+  force = 2.0000001; // the program's change replaces what was typed
+  binding.update(false);
+  field.mouseEvent(MouseEvent(1, 1, MouseEvent::LEFT, 1, true));
+  field.keyEvent(KeyEvent('5', true));
+  force = 3.0000001;
+  binding.update(false);
+  field.editing = false;
+  binding.update(false);
+  EXPECT_EQ(force, 3.0000001);
+  EXPECT_EQ(field.getText(), "3");
+}
+
 TEST_F(BindingTest, TypingIsLeftAloneUnlessTheProgramChangesTheVariable) {
   double value = 3;
   EditDecimal field(0, &font);
