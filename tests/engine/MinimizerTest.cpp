@@ -100,6 +100,43 @@ TEST(Minimizer, ANonPositiveForceIsRefusedAndMinimisingGoesOnAfterwards) {
   EXPECT_LT(m.acceptedValue, reevaluated);
 }
 
+// A reset onto a curve of another degree at a force that cannot be
+// evaluated still leaves every vector at the new length, and the first step
+// once the force is positive evaluates there first: it ends where a reset at
+// that force and one step end.
+TEST(Minimizer, AResetAtANonPositiveForceKeepsTheVectorsAtTheNewDegree) {
+  Curve small, large;
+  large.x.resize(14, 0.0);
+  large.y.resize(14, 0.0);
+  large.x[12] = 0.003;
+  FourierActionMinimizer m;
+  m.reset(3, &small.force, &small.x, &small.y);
+  large.force = 0.0;
+  m.reset(3, &large.force, &large.x, &large.y);
+  std::vector<double> packed;
+  NBodyAction::translateCoefs2X(packed, large.x, large.y);
+  EXPECT_EQ(m.x, packed);
+  for (const auto* v : {&m.xPrev, &m.trial, &m.dir, &m.grad, &m.gradPrev})
+    EXPECT_EQ(v->size(), packed.size());
+  EXPECT_THROW(m.nextStep(), std::runtime_error);
+
+  large.force = 1.0;
+  m.nextStep();
+  Curve again = large;
+  FourierActionMinimizer fresh;
+  fresh.reset(3, &again.force, &again.x, &again.y);
+  fresh.nextStep();
+  EXPECT_TRUE(m.inLineSearch);
+  EXPECT_EQ(m.step, 1);
+  EXPECT_EQ(m.value, fresh.value);
+  EXPECT_EQ(m.diffStep, fresh.diffStep);
+  EXPECT_EQ(m.grad, fresh.grad);
+  EXPECT_EQ(m.dir, fresh.dir);
+  m.nextStep();
+  fresh.nextStep();
+  EXPECT_EQ(m.value, fresh.value);
+}
+
 TEST(Minimizer, EachMinimizerRemembersItsOwnLastForce) {
   Curve a, b;
   FourierActionMinimizer first, second;
