@@ -40,13 +40,24 @@ void FourierActionMinimizer::reset(int N, double* forceExponent, std::vector<dou
   inLineSearch = false;
   action.nodesPerDegree = nodesPerDegree;
   // Bound onto a force that cannot be evaluated, the minimiser refuses its
-  // steps until the force is positive, and then evaluates afresh.
+  // steps until the force is positive, and then evaluates afresh. Its
+  // vectors take the new curve's length meanwhile.
   if (force == nullptr || !(*force > 0)) {
     lastForce = std::numeric_limits<double>::quiet_NaN();
     lastDegree = -1;
+    if (coefsX != nullptr && coefsX->size() >= 2) clearEvaluation();
     return;
   }
   updateAction(true);
+}
+
+void FourierActionMinimizer::clearEvaluation() {
+  NBodyAction::translateCoefs2X(x, *coefsX, *coefsY);
+  xPrev = x;
+  trial = x;
+  grad.assign(x.size(), 0.0);
+  gradPrev.assign(x.size(), 0.0);
+  dir.assign(x.size(), 0.0);
 }
 
 void FourierActionMinimizer::updateAction(bool forced) {
@@ -81,6 +92,9 @@ void FourierActionMinimizer::updateAction(bool forced) {
 
 void FourierActionMinimizer::nextStep() {
   requirePositiveForce("nextStep");
+  // Without an evaluation at this degree (after a reset at a force that
+  // could not be evaluated) the gradient and direction mean nothing yet.
+  if (lastDegree != degree()) updateAction(false);
   NBodyAction::translateCoefs2X(x, *coefsX, *coefsY);
   trial.resize(x.size());
   action.nodesPerDegree = nodesPerDegree;

@@ -20,7 +20,8 @@ public:
 
   // Binds the minimiser to a curve and a force exponent, which must outlive
   // it, and evaluates the action there. The first phase step after a reset
-  // is a direction step.
+  // is a direction step. At a force that is not positive the evaluation is
+  // left to the first update or step once the force is positive.
   void reset(int N, double* forceExponent, std::vector<double>* cx, std::vector<double>* cy);
 
   // Re-evaluates value, gradient and steepest-descent direction at the
@@ -72,6 +73,9 @@ public:
 
 private:
   int degree() const;
+  // x packs the current coefficients; the other vectors take its length,
+  // the gradients and the direction as zeros.
+  void clearEvaluation();
   void requirePositiveForce(const char* method) const;
   void logStep() const;
 };

@@ -22,8 +22,10 @@ double integrateMidpoint(double a, double b, int n, Function& f) {
   return sum;
 }
 
+// The spacings below are computed in double, so that no count, down to the
+// smallest int, overflows on the way to a rule without panels.
 double integrateTrapezoid(double a, double b, int n, Function& f) {
-  const double h = (b - a) / (n - 1);
+  const double h = (b - a) / (static_cast<double>(n) - 1);
   double sum = 0.0;
   double fL = f(a);
   for (int i = 1; i < n; ++i) {
@@ -36,7 +38,7 @@ double integrateTrapezoid(double a, double b, int n, Function& f) {
 
 double integrateSimpson(double a, double b, int n, Function& f) {
   if (n % 2 == 0 && n > 0) --n;
-  const double h = (b - a) / (n - 1);
+  const double h = (b - a) / (static_cast<double>(n) - 1);
   double sum = 0.0;
   double fL = f(a);
   for (int i = 0; i < n / 2; ++i) {

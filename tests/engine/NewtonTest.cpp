@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,32 @@ TEST(Newton, ContinuationNeverLeavesTheForceBelowOne) {
   data.condReset();
   data.condNextStep();
   EXPECT_EQ(data.force, 1.5);
+}
+
+// The force is lowered only when the step's error is strictly below the
+// threshold. A first record measures the error of one step from the circle;
+// twins then take the same step with that error, and with the next double
+// above it, as the threshold.
+TEST(Newton, AnErrorEqualToTheThresholdKeepsTheForce) {
+  const auto step = [](double threshold) {
+    NBodyData data;
+    circle(data, 3, 0.83);
+    data.force = 1.5;
+    data.errNormForceDecrease = threshold;
+    data.condReset();
+    data.condNextStep();
+    return std::pair{data.err, data.force};
+  };
+  const auto [err, force] = step(0.0);
+  ASSERT_GT(err, 0.0);
+  ASSERT_EQ(force, 1.5);
+  const std::pair<double, double> cases[] = {{err, 1.5},
+                                             {std::nextafter(err, HUGE_VAL), 1.5 - 0.001}};
+  for (const auto& [threshold, lowered] : cases) {
+    const auto [twinErr, twinForce] = step(threshold);
+    ASSERT_EQ(twinErr, err);
+    EXPECT_EQ(twinForce, lowered) << threshold;
+  }
 }
 
 TEST(Newton, AStepOnConditionsForAnotherBodyCountFailsAndResets) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
@@ -56,6 +57,26 @@ TEST(Quadrature, RulesAgreeWithClosedFormsAndDegenerateCountsGiveZero) {
   EXPECT_EQ(integrateSimpson(0.0, 1.0, 2, line), 0.0);
   EXPECT_EQ(line.calls, 1);
   EXPECT_THROW(integration(0.0, 1.0, 5, 3, line), std::runtime_error);
+}
+
+// Down to the smallest int, a count too small for a panel gives 0 without
+// an overflow in the rule's arithmetic; the trapezoid and Simpson rules
+// still evaluate f(a) once, the midpoint rule never.
+TEST(Quadrature, CountsDownToTheSmallestIntGiveZero) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  Polynomial line({1.0, 3.0});
+  for (const int n : {kLowest, kLowest + 1, -2, -1, 0}) {
+    line.calls = 0;
+    EXPECT_EQ(integrateMidpoint(0.0, 1.0, n, line), 0.0) << n;
+    EXPECT_EQ(line.calls, 0) << n;
+  }
+  for (const int n : {kLowest, kLowest + 1, -2, -1, 0, 1}) {
+    for (const int kind : {kTrapezoid, kSimpson}) {
+      line.calls = 0;
+      EXPECT_EQ(integration(0.0, 1.0, n, kind, line), 0.0) << n << " kind " << kind;
+      EXPECT_EQ(line.calls, 1) << n << " kind " << kind;
+    }
+  }
 }
 
 TEST(Differences, RulesMatchTheirOrders) {

@@ -161,10 +161,24 @@ TEST(Gauss, NonSquareSystems) {
   }
 }
 
+// |1| = |-1|: row 0 must stay the pivot. Either pivot gives, in doubles, the
+// same x1 = (3/11 + 2) / (2/7 + 2) (the factor is -1 both ways), but the back
+// substitution differs. With row 0, x0 = (2 - 2 x1) / 1: the doubling is
+// exact and so is the subtraction (2 x1 lies within a factor 2 of 2), so x0
+// keeps twice the rounding error of x1 and lands on 1/88 + 1.0e-16. With
+// row 1, x0 = (3/11 - (2/7) x1) / -1 carries the roundings of 2/7, 3/11 and
+// of the product instead, and lands on 1/88 - 1.0e-17, 64 units in the last
+// place away.
 TEST(Gauss, EqualPivotsKeepTheEarlierRow) {
-  const DVector x = ode::gauss(mat(2, 2, {1, 1, -1, 1}), vec({3, 1}));
-  EXPECT_EQ(x[0], 1);
-  EXPECT_EQ(x[1], 2);
+  const double twoSevenths = 2.0 / 7.0;
+  const double threeElevenths = 3.0 / 11.0;
+  const DVector x = ode::gauss(mat(2, 2, {1, 2, -1, twoSevenths}), vec({2, threeElevenths}));
+  const double x1 = (threeElevenths + 2) / (twoSevenths + 2);
+  const double x0 = 2 - 2 * x1;
+  EXPECT_EQ(x[1], x1);
+  EXPECT_EQ(x[0], x0);
+  EXPECT_NE(x0, -(threeElevenths - twoSevenths * x1)); // the tie does decide something
+  EXPECT_NEAR(x[0], 1.0 / 88, 2e-16);
 }
 
 // f(u) = u - w with the identity as derivative: one step lands on w.
