@@ -26,11 +26,15 @@ void FourierActionMinimizer::requirePositiveForce(const char* method) const {
                              "() - the force exponent must be positive\n");
 }
 
+void FourierActionMinimizer::checkProblemSize(int N, std::size_t coefCount) {
+  if (N > engine_limits::kMaxMinimizeBodies ||
+      coefCount / 2 > engine_limits::kMaxFourierDegree + 1u)
+    throw std::runtime_error("FourierActionMinimizer::reset() - problem too large\n");
+}
+
 void FourierActionMinimizer::reset(int N, double* forceExponent, std::vector<double>* cx,
                                    std::vector<double>* cy) {
-  if (N > engine_limits::kMaxMinimizeBodies ||
-      (cx != nullptr && cx->size() / 2 > engine_limits::kMaxFourierDegree + 1u))
-    throw std::runtime_error("FourierActionMinimizer::reset() - problem too large\n");
+  checkProblemSize(N, cx != nullptr ? cx->size() : 0);
   force = forceExponent;
   action.N = N;
   step = 0;

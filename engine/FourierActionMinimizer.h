@@ -24,6 +24,11 @@ public:
   // left to the first update or step once the force is positive.
   void reset(int N, double* forceExponent, std::vector<double>* cx, std::vector<double>* cy);
 
+  // Refuses with std::runtime_error a problem of N bodies on coefficient
+  // vectors of `coefCount` entries that is beyond the engine's ceilings; reset
+  // makes the same check before it changes anything.
+  static void checkProblemSize(int N, std::size_t coefCount);
+
   // Re-evaluates value, gradient and steepest-descent direction at the
   // current coefficients when forced or when the force or the degree differ
   // from this minimiser's last evaluation. A force that is not positive is

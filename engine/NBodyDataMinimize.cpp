@@ -10,6 +10,8 @@ void NBodyData::startMinimization() {
     minCurveY.clear();
     return;
   }
+  // A refused start keeps the minimised curve that the user had.
+  FourierActionMinimizer::checkProblemSize(N, fourier_approx_x.size());
   minimize_fourier_x = fourier_approx_x;
   minimize_fourier_y = fourier_approx_y;
   resetMinimizer();

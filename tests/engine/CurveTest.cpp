@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace {
 
@@ -102,6 +103,24 @@ TEST(Sketch, ClearCurveKeepsTheFitAndClearKeepsTheSettings) {
   EXPECT_TRUE(data.minimize_fourier_x.empty() && data.minCurveX.empty());
   EXPECT_TRUE(data.fourier_approx_x.empty() && data.approxX.empty());
   EXPECT_EQ(data.N, 5);
+}
+
+// Beyond the minimiser's ceiling of bodies "Reset curve" is refused, and the
+// minimised curve the user had stays as it was, not replaced by the fit.
+TEST(Sketch, ARefusedStartKeepsTheMinimizedCurve) {
+  NBodyData data;
+  sketch(data, {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}});
+  data.centerCurve();
+  data.fitFourier();
+  data.minimize_fourier_x = {0.0, 0.0, 2.0, 0.0};
+  data.minimize_fourier_y = {0.0, 0.0, 0.0, 2.0};
+  data.N = 1001;
+  EXPECT_THROW(data.startMinimization(), std::runtime_error);
+  EXPECT_EQ(data.minimize_fourier_x, (std::vector<double>{0.0, 0.0, 2.0, 0.0}));
+  EXPECT_EQ(data.minimize_fourier_y, (std::vector<double>{0.0, 0.0, 0.0, 2.0}));
+  data.N = 3;
+  data.startMinimization();
+  EXPECT_EQ(data.minimize_fourier_x, data.fourier_approx_x);
 }
 
 TEST(Diagnostics, MatrixAndVectorText) {

@@ -288,6 +288,16 @@ TEST(Minimizer, GoldsteinRejectsStepsTooLongAndTooShort) {
   }
 }
 
+// Steps the record until the minimiser has accepted `accepted` steps, or
+// fails after a bound that no working line search comes near.
+void stepUntilAccepted(NBodyData& data, int accepted) {
+  constexpr int maxPhases = 1000;
+  for (int phase = 0; data.minimizer.incStep < accepted; ++phase) {
+    ASSERT_LT(phase, maxPhases) << "no accepted step " << accepted;
+    data.minimizeStep();
+  }
+}
+
 // The working record raises the degree by one after an accepted step that
 // gained less than its threshold, and never beyond its limit. The action
 // here is about 20 and the first step gains about 0.7: a threshold of 1 lies
@@ -303,14 +313,14 @@ TEST(Minimizer, TheRecordRaisesTheDegreeAfterASmallGainUpToItsLimit) {
   ASSERT_GT(data.minimizer.value, 1.0);
   data.minimizeStep();
   EXPECT_EQ(data.minimize_fourier_x.size(), 10u);
-  while (data.minimizer.incStep < 1) data.minimizeStep();
+  stepUntilAccepted(data, 1);
   EXPECT_EQ(data.minimize_fourier_x.size(), 12u);
   EXPECT_TRUE(data.minimizer.inLineSearch);
-  while (data.minimizer.incStep < 4) data.minimizeStep();
+  stepUntilAccepted(data, 4);
   EXPECT_EQ(data.minimize_fourier_x.size(), 12u);
   data.maxFourierDegree = 16;
   data.deltaActionFourierIncrease = 0.0;
-  while (data.minimizer.incStep < 6) data.minimizeStep();
+  stepUntilAccepted(data, 6);
   EXPECT_EQ(data.minimize_fourier_x.size(), 12u);
 }
 
