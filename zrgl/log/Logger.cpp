@@ -61,7 +61,11 @@ void Logger::error(std::string method, std::string message) const {
 void Logger::write(std::ostream& stream, int level, const std::string& method,
                    const std::string& message) const {
   const std::time_t now = std::time(nullptr);
-  const std::tm local = *std::localtime(&now);
+  write(stream, *std::localtime(&now), level, method, message);
+}
+
+void Logger::write(std::ostream& stream, const std::tm& local, int level, const std::string& method,
+                   const std::string& message) const {
   if (showDate) {
     twoDigits(stream, local.tm_year + 1900);
     stream << '-';

@@ -6,6 +6,7 @@
 // switches and the log stream that constructors copy into their logger.
 
 #include <cstddef>
+#include <ctime>
 #include <iosfwd>
 #include <string>
 
@@ -28,7 +29,11 @@ public:
   void log(int level, std::string method, std::string message) const;
   void info(std::string method, std::string message) const;
   void error(std::string method, std::string message) const;
+  // One line stamped with the local time now.
   void write(std::ostream& stream, int level, const std::string& method,
+             const std::string& message) const;
+  // One line stamped with the local time `local`.
+  void write(std::ostream& stream, const std::tm& local, int level, const std::string& method,
              const std::string& message) const;
 
   std::string name;

@@ -62,14 +62,35 @@ TEST_F(LoggerTest, LoggerBuiltBeforeTheFileExistsWritesToStandardOutputOnly) {
   EXPECT_EQ(file.str(), "");
 }
 
-TEST_F(LoggerTest, DateAndTimeFieldsArePaddedToTwoDigits) {
-  Logger log("Owner");
-  log.showDate = true;
-  log.info("m", "x");
-  EXPECT_TRUE(std::regex_match(
-      out.str(), std::regex(R"(^\d{4}-\d\d-\d\d\|\d\d:\d\d:\d\d\|INFO\|Owner::m\| x\n$)")))
-      << out.str();
-  EXPECT_EQ(std::cout.fill(), '0');
+TEST(LoggerStamp, EveryDateAndTimeFieldHasTwoDigitsOrMore) {
+  struct Case {
+    int year, month, day, hour, minute, second; // month from 1
+    const char* time;
+    const char* date;
+  };
+  const Case cases[] = {
+      {2024, 3, 5, 0, 0, 1, "00:00:01|", "2024-03-05|"},
+      {2009, 10, 31, 9, 5, 7, "09:05:07|", "2009-10-31|"},
+      {1999, 12, 1, 23, 59, 59, "23:59:59|", "1999-12-01|"},
+  };
+  for (const Case& c : cases) {
+    std::tm local{};
+    local.tm_year = c.year - 1900;
+    local.tm_mon = c.month - 1;
+    local.tm_mday = c.day;
+    local.tm_hour = c.hour;
+    local.tm_min = c.minute;
+    local.tm_sec = c.second;
+    Logger log("Owner");
+    std::ostringstream line;
+    log.write(line, local, Logger::INFO, "m", "x");
+    EXPECT_EQ(line.str(), std::string(c.time) + "INFO|Owner::m| x\n");
+    EXPECT_EQ(line.fill(), '0');
+    log.showDate = true;
+    std::ostringstream dated;
+    log.write(dated, local, Logger::INFO, "m", "x");
+    EXPECT_EQ(dated.str(), std::string(c.date) + c.time + "INFO|Owner::m| x\n");
+  }
 }
 
 TEST(MatchesReversed, ComparesTheBufferWithTheTextBackwards) {
