@@ -130,7 +130,8 @@ private:
   void checkTrajectorySize(std::size_t states, std::size_t values) const;
   void checkRestOfLine(std::istream& in, const std::string& key);
   void refuseUnsavable() const;
-  void commitLoaded(NBodyData& loaded);
+  void prepareLoaded(NBodyData& loaded) const;
+  void takeOver(NBodyData& loaded) noexcept;
   void measureLoadedConditions();
   double newtonTrial(double shiftValue);
   void newtonStepOrFail();

@@ -243,6 +243,24 @@ TEST_F(DataFile, AFailedLoadChangesNothing) {
   }
 }
 
+// Read from a file or put there by a field, a negative zero is the force 0:
+// it loads, its conditions are measured, and it is saved as 0.
+TEST_F(DataFile, ANegativeZeroForceIsTheForceZero) {
+  write("zero.dat", "N = 2\nforce = -0\nconditions = [ 1, 0, 0, 0.5, -1, 0, 0, -0.5 ]\n");
+  NBodyData data;
+  data.stepsPerShift = 20;
+  data.fileLoadData(path("zero.dat"));
+  EXPECT_EQ(data.force, 0.0);
+  EXPECT_FALSE(std::signbit(data.force));
+  EXPECT_LT(data.err, NBodyData::kFailedError);
+  for (const double force : {data.force, -0.0}) {
+    data.force = force;
+    std::ostringstream text;
+    data.saveData(text);
+    EXPECT_NE(text.str().find("\nforce = 0.000000e+00\n"), std::string::npos) << text.str();
+  }
+}
+
 TEST_F(DataFile, SyntaxErrorsNameTheirEntry) {
   NBodyData reader, target;
   std::istringstream in("% one\n\n% two\nN = 3\n\n\nforce = 1\nperiod = 6.28\nN 4\n");
