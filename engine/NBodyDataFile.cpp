@@ -4,24 +4,22 @@
 #include "engine/NBodyData.h"
 
 #include "numerics/FourierInverse.h"
+#include "zrgl/file/WholeFile.h"
 
 #include <cmath>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <new>
+#include <sstream>
 #include <type_traits>
+#include <utility>
 
 void NBodyData::fileLoadData(const std::string& fileName) {
-  // Only a regular file has an end: a folder cannot be read, and a device
-  // such as /dev/zero would feed the reader one endless word.
-  std::error_code ec;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(fileName, ec)) in.open(fileName);
-  if (!in.is_open()) {
+  auto text = readWholeText(fileName.c_str());
+  if (!text) {
     log.error("fileLoadData", "Can't open file: \"" + fileName + "\"");
     throw kFileUnusable;
   }
+  std::istringstream in(std::move(*text));
   NBodyData loaded;
   try {
     readData(in, fileName, loaded);

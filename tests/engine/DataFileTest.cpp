@@ -1,4 +1,5 @@
 #include "engine/NBodyData.h"
+#include "tests/support/OddFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -222,11 +223,16 @@ TEST_F(DataFile, AFailedLoadChangesNothing) {
   const auto conditions = data.conditions;
   write("bad.dat", "N = 7\nforce = 3\nconditions = [ 1, 2, 3 ");
   write("inconsistent.dat", "N = 7\nforce = 3\nperiod = -1\n");
+  makeOddFile(OddFile::Fifo, path("fifo.dat"));
+  makeOddFile(OddFile::Oversize, path("huge.dat"));
+  const HangGuard guard;
   for (const auto& [name, code] : {std::pair{"bad.dat", 2},
                                    {"inconsistent.dat", 3},
                                    {"missing.dat", 1},
                                    {"", 1},
-                                   {"/dev/zero", 1}}) {
+                                   {"/dev/zero", 1},
+                                   {"fifo.dat", 1},
+                                   {"huge.dat", 1}}) {
     // The empty name stands for the test's folder.
     const std::string file = name == std::string() ? folder.string()
                              : name[0] == '/'      ? std::string(name)
