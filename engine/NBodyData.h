@@ -138,7 +138,8 @@ private:
   int advanceSteps(double fraction) const;
   void checkRestOfLine(std::istream& in, const std::string& key);
   void refuseUnsavable() const;
-  void commitLoaded(NBodyData& loaded);
+  void prepareLoaded(NBodyData& loaded) const;
+  void takeOver(NBodyData& loaded) noexcept;
   void measureLoadedConditions();
   double newtonTrial(double shiftValue);
   void newtonStepOrFail();

@@ -1,24 +1,25 @@
-// Loading a data file: read and check a fresh record, work out what follows
-// from it there, then take everything over at once.
+// Loading a data file: read and check a fresh record, work out there all
+// that follows from it, then take everything over at once by swaps that
+// cannot fail, so that a load that throws at any point changes nothing.
 #include "engine/NBodyData.h"
 
 #include "numerics/FourierInverse.h"
+#include "zrgl/file/WholeFile.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
+#include <exception>
+#include <new>
+#include <sstream>
+#include <type_traits>
+#include <utility>
 
 void NBodyData::fileLoadData(const std::string& fileName) {
-  // Only a regular file has an end: a folder cannot be read, and a device
-  // such as /dev/zero would feed the reader one endless word.
-  std::error_code ec;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(fileName, ec)) in.open(fileName);
-  if (!in.is_open()) {
+  auto text = readWholeText(fileName.c_str());
+  if (!text) {
     log.error("fileLoadData", "Can't open file: \"" + fileName + "\"");
     throw kFileUnusable;
   }
+  std::istringstream in(std::move(*text));
   NBodyData loaded;
   try {
     readData(in, fileName, loaded);
@@ -27,24 +28,48 @@ void NBodyData::fileLoadData(const std::string& fileName) {
       log.error("loadData", "Failed to load file='" + fileName + "'" + " because of incorect data");
     throw;
   }
+  // A negative zero is the force 0 (it passed validation as -0 >= 0).
+  if (loaded.force == 0) loaded.force = 0.0;
   if (loaded.period != num::kTwoPi)
     log.info("fileLoadData", "The file's period is not used: the period is 2 pi");
   loaded.period = num::kTwoPi;
-  commitLoaded(loaded);
+  prepareLoaded(loaded);
   log.info("fileLoadData", "Data loaded from file: \"" + fileName + "\"");
+  takeOver(loaded);
 }
 
-// The samples, the trajectory and the error all follow the new file. The
-// fit of a loaded sketch is sampled as a drawn one is.
-void NBodyData::commitLoaded(NBodyData& loaded) {
+// The samples, the minimiser and the measured conditions of the loaded
+// problem, made on the fresh record with this record's settings that a file
+// does not hold, as they would be made here. The fit of a loaded sketch is
+// sampled as a drawn one is.
+void NBodyData::prepareLoaded(NBodyData& loaded) const {
+  loaded.log = log;
   loaded.curveReady = !loaded.curve_x.empty();
   if (loaded.curveReady && loaded.curve_x.size() >= 3) {
     loaded.fitFourier();
     loaded.sampleFourierCurve(10 * loaded.minFourierDegree + 20);
   }
-  if (!loaded.minimize_fourier_x.empty())
+  if (!loaded.minimize_fourier_x.empty()) {
     loaded.sampleMinimizedCurve(10 * static_cast<int>(loaded.minimize_fourier_x.size() / 2) + 10);
+    loaded.minimizer = minimizer;
+    loaded.resetMinimizer();
+  }
+  if (!loaded.conditions.empty()) {
+    loaded.taylorOrder = taylorOrder;
+    loaded.stepsPerShift = stepsPerShift;
+    loaded.equations.force = equations.force;
+    loaded.measureLoadedConditions();
+  }
+}
 
+// What a load replaces, taken from the prepared record. The trajectory, the
+// error and the equations follow the new file; without loaded conditions the
+// equations stay and the trajectory only loses its points. The minimiser is
+// bound to this record's fields, which now hold what it was reset on.
+void NBodyData::takeOver(NBodyData& loaded) noexcept {
+  static_assert(std::is_nothrow_swappable_v<FourierActionMinimizer> &&
+                std::is_nothrow_swappable_v<num::NBodyODETaylorTrajectory> &&
+                std::is_nothrow_swappable_v<num::NBodyODETaylorSolver>);
   std::swap(N, loaded.N);
   std::swap(force, loaded.force);
   std::swap(period, loaded.period);
@@ -68,22 +93,42 @@ void NBodyData::commitLoaded(NBodyData& loaded) {
   std::swap(deltaActionFourierIncrease, loaded.deltaActionFourierIncrease);
   std::swap(forceStep, loaded.forceStep);
   std::swap(errNormForceDecrease, loaded.errNormForceDecrease);
-  trajectory.points.clear();
-  err = 0.0;
-  resetMinimizer();
-  if (!conditions.empty()) measureLoadedConditions();
+  if (!minimize_fourier_x.empty()) {
+    std::swap(minimizer, loaded.minimizer);
+    minimizer.coefsX = &minimize_fourier_x;
+    minimizer.coefsY = &minimize_fourier_y;
+    minimizer.force = &force;
+  }
+  err = loaded.err;
+  if (conditions.empty()) {
+    trajectory.points.clear();
+    return;
+  }
+  std::swap(trajectory, loaded.trajectory);
+  newtonStepCount = loaded.newtonStepCount;
+  // Equations that could not be made for the loaded conditions (their N is
+  // still 0) leave these as they are; the next Newton step makes them anew.
+  if (loaded.equations.N > 1) {
+    std::swap(equations.solver, loaded.equations.solver);
+    equations.N = loaded.equations.N;
+    equations.taylorOrder = loaded.equations.taylorOrder;
+    equations.steps = loaded.equations.steps;
+  }
 }
 
 // Loaded conditions start a Newton run; their closure error is measured
 // (1e80 when that cannot be done) and the recorded points are then cleared,
-// so that the bodies are shown at their start.
+// so that the bodies are shown at their start. Memory running out is no
+// property of the conditions: it fails the load.
 void NBodyData::measureLoadedConditions() {
   newtonStepCount = 0;
   try {
     condInit();
     simReset();
     if (!std::isfinite(err)) err = kFailedError;
-  } catch (const std::runtime_error& e) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& e) {
     log.error("fileLoadData", std::string("Can't measure the loaded conditions: ") + e.what());
     err = kFailedError;
   }

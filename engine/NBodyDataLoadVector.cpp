@@ -3,18 +3,61 @@
 
 #include "engine/EngineLimits.h"
 
-#include <sstream>
+#include <istream>
+#include <streambuf>
+#include <string>
 
 namespace {
 
-// Reads a number from the start of text; on success `rest` is what follows.
-bool leadingNumber(const std::string& text, double& value, std::string& rest) {
-  std::istringstream in(text);
-  if (!(in >> value)) return false;
-  const auto at = in.tellg();
-  rest = at < 0 ? std::string() : text.substr(static_cast<std::size_t>(at));
-  return true;
-}
+// The part of one word of a vector entry still to be read, taken from the
+// front in place. Each step costs the length of what it reads or looks past,
+// so that a long vector written without blanks is read in one pass.
+class WordRest : std::streambuf {
+public:
+  WordRest() : numbers_(this) {}
+
+  void assign(std::string word) {
+    word_ = std::move(word);
+    at_ = 0;
+    bracket_ = word_.find(']');
+    comma_ = word_.find(',');
+  }
+  bool empty() const { return at_ == word_.size(); }
+  bool startsWith(char c) const { return !empty() && word_[at_] == c; }
+  void skip() { ++at_; }
+  std::string text() const { return word_.substr(at_); }
+
+  // Whether a "]" lies ahead with no "," before it, and whether it comes first.
+  bool closed() { return ahead(']', bracket_) != npos && ahead(',', comma_) > bracket_; }
+  bool atBracket() { return ahead(']', bracket_) == at_; }
+
+  // A number from the front, read as a stream reads one; on success the
+  // rest follows it.
+  bool number(double& value) {
+    char* begin = word_.data();
+    setg(begin, begin + at_, begin + word_.size());
+    numbers_.clear();
+    if (!(numbers_ >> value)) return false;
+    at_ = static_cast<std::size_t>(gptr() - begin);
+    return true;
+  }
+
+private:
+  static constexpr std::size_t npos = std::string::npos;
+
+  // The first c at or after the front. `found` holds the first c at or after
+  // some earlier front, which stays the answer until the front passes it.
+  std::size_t ahead(char c, std::size_t& found) const {
+    if (found != npos && found < at_) found = word_.find(c, at_);
+    return found;
+  }
+
+  std::string word_;
+  std::size_t at_ = 0;
+  std::size_t bracket_ = npos;
+  std::size_t comma_ = npos;
+  std::istream numbers_;
+};
 
 } // namespace
 
@@ -22,40 +65,41 @@ bool leadingNumber(const std::string& text, double& value, std::string& rest) {
 // before "]" is accepted, and only ";" may follow the "]" in its word.
 void NBodyData::loadVector(std::istream& in, const std::string& text, std::vector<double>& value) {
   value.clear();
-  std::string current = text;
-  if (current.find('[') == std::string::npos) {
-    current.clear();
-    in >> current;
+  std::string word = text;
+  if (word.find('[') == std::string::npos) {
+    word.clear();
+    in >> word;
   }
-  if (current.find('[') == std::string::npos) {
+  if (word.find('[') == std::string::npos) {
     log.error("loadData", "Can't find '[' character - begin of vector");
     throw kFileSyntax;
   }
-  current = current.substr(current.find('[') + 1);
+  WordRest current;
+  current.assign(word.substr(word.find('[') + 1));
   bool closed = false;
   do {
-    if (current.empty() && !(in >> current)) current.clear();
-    if (!current.empty() && current[0] == ',') current.erase(0, 1);
+    if (current.empty()) {
+      if (!(in >> word)) word.clear();
+      current.assign(std::move(word));
+    }
+    if (current.startsWith(',')) current.skip();
     if (current.empty()) continue;
-    const std::size_t bracket = current.find(']');
-    const std::size_t comma = current.find(',');
-    closed = bracket != std::string::npos && (comma == std::string::npos || comma > bracket);
+    closed = current.closed();
     double number = 0.0;
-    std::string rest;
-    if (leadingNumber(current, number, rest)) {
+    if (current.number(number)) {
       value.push_back(number);
-      current = rest;
-    } else if (!(closed && bracket == 0)) {
-      log.error("loadData", "Can't parse real number: " + current);
+    } else if (!(closed && current.atBracket())) {
+      log.error("loadData", "Can't parse real number: " + current.text());
       throw kFileSyntax;
     }
   } while (!closed && (!current.empty() || in.good()));
-  const std::size_t bracket = current.find(']');
+  const std::string rest = current.text();
+  const std::size_t bracket = rest.find(']');
   if (bracket == std::string::npos) {
     log.error("loadData", "Can't find ']' character - end of vector");
     throw kFileSyntax;
   }
-  for (const char ch : current.substr(bracket + 1))
+  for (const char ch : rest.substr(bracket + 1))
     if (ch != ';') {
       log.error("loadData", std::string("Unrecognized character after end of vector") + " char='" +
                                 ch + "' - only white space and ';' permited until end of line ");

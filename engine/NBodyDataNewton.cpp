@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <iomanip>
 #include <sstream>
 #include <stdexcept>
@@ -79,7 +80,7 @@ void NBodyData::newtonStepOrFail() {
     simReset();
     if (!std::isfinite(err)) throw std::runtime_error("the closure error is not finite");
     return;
-  } catch (const std::runtime_error& e) {
+  } catch (const std::exception& e) {
     log.error("condNextStep",
               std::string("During iteration of Newton method exception was thrown: ") + e.what());
   }
@@ -88,7 +89,7 @@ void NBodyData::newtonStepOrFail() {
       conditions = start;
     else
       condReset();
-  } catch (const std::runtime_error& e) {
+  } catch (const std::exception& e) {
     log.error("condNextStep", std::string("Reset after a failed step failed: ") + e.what());
     conditions = start;
   }

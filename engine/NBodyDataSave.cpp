@@ -111,8 +111,9 @@ void NBodyData::saveData(std::ostream& out) {
       << "% initial conditions for periodic solutions of n-body problem\n";
   out.setf(std::ios::scientific, std::ios::floatfield);
   out << "N = " << N << "\n";
-  out.precision(readsBackExactly(force, kShortForceDigits) ? kShortForceDigits : kExactDigits);
-  out << "force = " << force << "\n";
+  const double shownForce = force == 0 ? 0.0 : force; // a negative zero is the force 0
+  out.precision(readsBackExactly(shownForce, kShortForceDigits) ? kShortForceDigits : kExactDigits);
+  out << "force = " << shownForce << "\n";
   out.precision(kExactDigits);
   out << "period = " << period << "\n";
   if (curveReady && curve_x.size() >= 3) {

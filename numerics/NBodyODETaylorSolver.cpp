@@ -77,6 +77,8 @@ std::string NBodyODETaylorSolver::genNBodyMapCode(int n, double alpha) {
   if (n <= 1)
     throw std::runtime_error(
         "NBodyODETaylorSolver::genNBodyMapCode() - n should be greten than 1\n");
+  // A negative zero is the exponent 0: its sign would be written as "--0".
+  if (alpha == 0) alpha = 0.0;
   static GeneratedText cache;
   if (n == cache.bodies && alpha == cache.alpha) return cache.text;
   std::ostringstream out;

@@ -27,6 +27,9 @@ public:
   NBodyODETaylorSolver();
   NBodyODETaylorSolver(const NBodyODETaylorSolver&) = delete;
   NBodyODETaylorSolver& operator=(const NBodyODETaylorSolver&) = delete;
+  // A move keeps the built map and integrator, which live on the heap.
+  NBodyODETaylorSolver(NBodyODETaylorSolver&&) noexcept = default;
+  NBodyODETaylorSolver& operator=(NBodyODETaylorSolver&&) noexcept = default;
   virtual ~NBodyODETaylorSolver() = default;
 
   // N bodies (at least 2) at rest at the origin; then rebuild.

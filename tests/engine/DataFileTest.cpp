@@ -1,4 +1,5 @@
 #include "engine/NBodyData.h"
+#include "tests/support/OddFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -222,11 +223,16 @@ TEST_F(DataFile, AFailedLoadChangesNothing) {
   const auto conditions = data.conditions;
   write("bad.dat", "N = 7\nforce = 3\nconditions = [ 1, 2, 3 ");
   write("inconsistent.dat", "N = 7\nforce = 3\nperiod = -1\n");
+  makeOddFile(OddFile::Fifo, path("fifo.dat"));
+  makeOddFile(OddFile::Oversize, path("huge.dat"));
+  const HangGuard guard;
   for (const auto& [name, code] : {std::pair{"bad.dat", 2},
                                    {"inconsistent.dat", 3},
                                    {"missing.dat", 1},
                                    {"", 1},
-                                   {"/dev/zero", 1}}) {
+                                   {"/dev/zero", 1},
+                                   {"fifo.dat", 1},
+                                   {"huge.dat", 1}}) {
     // The empty name stands for the test's folder.
     const std::string file = name == std::string() ? folder.string()
                              : name[0] == '/'      ? std::string(name)
@@ -240,6 +246,24 @@ TEST_F(DataFile, AFailedLoadChangesNothing) {
     EXPECT_EQ(data.N, 3);
     EXPECT_EQ(data.force, 1.2345678);
     EXPECT_EQ(data.conditions, conditions);
+  }
+}
+
+// Read from a file or put there by a field, a negative zero is the force 0:
+// it loads, its conditions are measured, and it is saved as 0.
+TEST_F(DataFile, ANegativeZeroForceIsTheForceZero) {
+  write("zero.dat", "N = 2\nforce = -0\nconditions = [ 1, 0, 0, 0.5, -1, 0, 0, -0.5 ]\n");
+  NBodyData data;
+  data.stepsPerShift = 20;
+  data.fileLoadData(path("zero.dat"));
+  EXPECT_EQ(data.force, 0.0);
+  EXPECT_FALSE(std::signbit(data.force));
+  EXPECT_LT(data.err, NBodyData::kFailedError);
+  for (const double force : {data.force, -0.0}) {
+    data.force = force;
+    std::ostringstream text;
+    data.saveData(text);
+    EXPECT_NE(text.str().find("\nforce = 0.000000e+00\n"), std::string::npos) << text.str();
   }
 }
 

@@ -150,6 +150,24 @@ TEST(Newton, AStepThatCannotEncodeItsConditionsFails) {
   EXPECT_EQ(data.newtonStepCount, 1);
 }
 
+// A negative zero from a field is the force 0; a negative force makes a
+// field text that the formula engine refuses, and the step fails.
+TEST(Newton, AStepRunsAtForceZeroAndFailsWhereTheFieldCannotBeBuilt) {
+  for (const double force : {-0.0, -1.0}) {
+    NBodyData data;
+    circle(data, 3, 0.83);
+    data.stepsPerShift = 20;
+    data.condReset();
+    data.force = force;
+    Capture log(data);
+    EXPECT_NO_THROW(data.condNextStep()) << force;
+    const bool failed = force < 0;
+    EXPECT_EQ(log.has("During iteration of Newton method exception was thrown: "), failed) << force;
+    EXPECT_EQ(data.err == NBodyData::kFailedError, failed) << force;
+    EXPECT_EQ(data.newtonStepCount, 1);
+  }
+}
+
 TEST(Trajectory, ChecksClosureOnlyOnceTheStateAfterTNIsRecorded) {
   NBodyData data;
   EXPECT_TRUE(data.simMatchesConditions());

@@ -71,6 +71,20 @@ TEST(NBodyMapCode, PairsNumbersAndCache) {
   }
 }
 
+// A negative zero is the force 0: "-" and then "-0" would not parse.
+TEST(NBodyMapCode, NegativeZeroForceIsTheForceZero) {
+  (void)NBodyODETaylorSolver::genNBodyMapCode(2, 1.0); // neither zero is cached
+  const std::string negative = NBodyODETaylorSolver::genNBodyMapCode(2, -0.0);
+  (void)NBodyODETaylorSolver::genNBodyMapCode(2, 1.0);
+  EXPECT_EQ(negative, NBodyODETaylorSolver::genNBodyMapCode(2, 0.0));
+  EXPECT_NE(negative.find(",-0*((x1-x2)/(((x1-x2)^2+(y1-y2)^2)^1)),"), std::string::npos);
+  num::NBodyODETaylorTrajectory free;
+  free.init(vec({1, 0, 0, 0.5, -1, 0, 0, -0.5}), -0.0, 4, 6);
+  free.integrate(4);
+  EXPECT_NEAR(free.state[0], 1.0, 1e-15); // unaccelerated, back where it started
+  EXPECT_NEAR(free.state[1], 0.5 * twoPi, 1e-14);
+}
+
 // A force with a signed exponent in its digits (1.0000000000000000818e-05)
 // is read as one number, so the field is the hand-written one.
 TEST(NBodyMapCode, FieldAgreesWithTheHandWrittenOneAtEveryForce) {

@@ -1,14 +1,9 @@
 #pragma once
-// Reads a whole file into memory for the binary readers.
+// The image readers' way to a file: the program's whole-file reader, and the
+// decoding of what it read.
 
+#include "zrgl/file/WholeFile.h"
 #include "zrgl/image/ImageLoaders.h"
-
-#include <cstdint>
-#include <optional>
-#include <vector>
-
-// The file's bytes, or nothing when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> readWholeFile(const char* fileName);
 
 // One of decodeBMP, decodePCX and decodeTGA.
 using ImageDecoder = int (*)(FileBytes file, PixelArray* pixels, int* width, int* height,

@@ -1,6 +1,6 @@
 #include "zrgl/scene3d/MD2Model.h"
 
-#include "zrgl/image/ReadFile.h"
+#include "zrgl/file/WholeFile.h"
 #include "zrgl/scene3d/CTextureManager.h"
 #include "zrgl/scene3d/MD2Reader.h"
 

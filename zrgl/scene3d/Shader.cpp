@@ -1,10 +1,11 @@
 #include "zrgl/scene3d/Shader.h"
 
+#include "zrgl/file/WholeFile.h"
+
 #include <SOIL/SOIL.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,9 +44,9 @@ bool loadCompiled(Shader& shader, const std::string& fileName, GLenum type) {
 } // namespace
 
 bool Shader::readSource() {
-  std::ifstream in(path);
-  if (!in) return false;
-  source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  auto text = readWholeText(path.c_str());
+  if (!text) return false;
+  source = std::move(*text);
   return true;
 }
 

@@ -10,7 +10,8 @@
 
 class Shader {
 public:
-  // Reads the file at path into source; false when it cannot be opened.
+  // Reads the file at path into source; false when it cannot be read whole
+  // (readWholeText).
   bool readSource();
   // Reads the file and compiles it into a new shader object of `type`
   // (GL_VERTEX_SHADER or GL_FRAGMENT_SHADER); false only when the file cannot
