@@ -13,10 +13,10 @@ namespace {
 
 enum class Outcome { DONE, REFUSED, FAILED };
 
-// The engine refuses a bad file with a thrown int, after logging the reason,
-// and leaves the working state as it was. Any other error of its (a loaded
-// problem beyond its ceilings, no memory) may come after the state has
-// changed; it is logged here. Neither ends the program.
+// The engine refuses a bad file with a thrown int, after logging the reason.
+// Any other error of its (a loaded problem beyond its ceilings, no memory) is
+// logged here. Either way the working state stays as it was, and neither ends
+// the program.
 template <typename Action>
 Outcome attempt(const Logger& log, const char* method, const Action& action) {
   try {
