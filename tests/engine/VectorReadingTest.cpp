@@ -22,22 +22,23 @@ std::string conditionsEntry(int values, bool blanks) {
   return text + (blanks ? " ]\n" : "]\n");
 }
 
-// Bytes allocated while the text is parsed into a fresh record.
-std::size_t bytesToParse(const std::string& text) {
+// Bytes allocated while the text of `values` numbers is parsed into a fresh
+// record.
+std::size_t bytesToParse(const std::string& text, int values) {
   NBodyData reader, target;
   std::istringstream in(text);
   allocation_counter::restart();
   reader.readData(in, "vector", target);
   const std::size_t bytes = allocation_counter::counted().bytes;
-  EXPECT_EQ(target.conditions.size() % 4, 0u);
+  EXPECT_EQ(target.conditions.size(), static_cast<std::size_t>(values));
   return bytes;
 }
 
 TEST(VectorReading, ACompactVectorTakesNoMoreWorkThanOneWithBlanks) {
   for (const int values : {400, 8000}) {
     const std::string compact = conditionsEntry(values, false);
-    const std::size_t compactBytes = bytesToParse(compact);
-    const std::size_t blanksBytes = bytesToParse(conditionsEntry(values, true));
+    const std::size_t compactBytes = bytesToParse(compact, values);
+    const std::size_t blanksBytes = bytesToParse(conditionsEntry(values, true), values);
     EXPECT_LT(compactBytes, 2 * blanksBytes) << values << " values";
     EXPECT_LT(compactBytes, 10 * compact.size()) << values << " values";
   }
