@@ -80,6 +80,7 @@ private:
   void onMotion(int x, int y, const Hit& hit, zrGamePart* part);
   void onButton(const SDL_MouseButtonEvent& button, const Hit& hit, zrGamePart* part);
   void moveCameraDrag(const SDL_MouseButtonEvent& button, const Hit& hit);
+  void endCameraDrag();
 
   void drawAxes();
   void drawCurves();

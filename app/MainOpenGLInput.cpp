@@ -36,6 +36,7 @@ void MainOpenGL::handleEvent(SDL_Event* event) {
   case SDL_QUIT: quitFlag = true; break;
   default: break;
   }
+  if (!navigation()) endCameraDrag();
   if ((navigation() && !hit.overPartGui) || hit.overMenu) return;
   if (part != nullptr) part->handleEvent(event);
 }
@@ -133,9 +134,7 @@ void MainOpenGL::onButton(const SDL_MouseButtonEvent& button, const Hit& hit, zr
 }
 
 // With navigation on, the left button pans and the right one zooms from a
-// press outside the menus. A release ends the drag wherever it happens and
-// whether or not navigation is still on, so that the view drawn is always
-// the one that maps the pointer to the scene.
+// press outside the menus. A release ends the drag wherever it happens.
 void MainOpenGL::moveCameraDrag(const SDL_MouseButtonEvent& button, const Hit& hit) {
   if (button.type == SDL_MOUSEBUTTONUP) {
     if (button.button == SDL_BUTTON_LEFT) camera.endPan();
@@ -145,4 +144,13 @@ void MainOpenGL::moveCameraDrag(const SDL_MouseButtonEvent& button, const Hit& h
   if (!navigation() || hit.overMenu || hit.overPartGui) return;
   if (button.button == SDL_BUTTON_LEFT) camera.startPan(button.x, button.y);
   if (button.button == SDL_BUTTON_RIGHT) camera.startZoom(button.x, button.y);
+}
+
+// A drag lives only while navigation is on. When it goes off, by Ctrl+N or
+// by the check box, the drag ends at the view last drawn: the picture stays
+// put, and the mode, which maps the pointer through the stored view, sees
+// the scene where it is drawn.
+void MainOpenGL::endCameraDrag() {
+  camera.endPan();
+  camera.endZoom();
 }

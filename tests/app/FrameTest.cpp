@@ -4,7 +4,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -84,9 +86,9 @@ TEST_F(Frame, HelpScreensHoldTheirLinesAtTheRightEdge) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-// Navigation switched off in the middle of a pan or a zoom: the release
-// still ends it, so the view drawn is the one that maps the pointer, and a
-// sketch drawn next lands under the pointer. The sketch is a vertical stroke
+// Navigation switched off in the middle of a pan or a zoom and the button
+// released after: no drag is left, so the view drawn is the one that maps
+// the pointer, and a sketch drawn next lands under the pointer. The sketch is a vertical stroke
 // at x = 200; the drag would draw it about 100 px (pan) or 30 px (zoom) off.
 TEST_F(Frame, ADragSwitchedOffMidwayEndsOnItsReleaseAndSketchesLandUnderThePointer) {
   struct Case {
@@ -116,6 +118,66 @@ TEST_F(Frame, ADragSwitchedOffMidwayEndsOnItsReleaseAndSketchesLandUnderThePoint
     for (const int y : {370, 400, 430}) EXPECT_NE(pixel(200, y, height), white) << y;
     release(200, 450);
     app->sketchPart->cancelDrawing();
+  }
+}
+
+// Navigation switched off while the drag's button is still held. Each case
+// begins a sketch at (300, 200), drags with navigation on, switches it off,
+// by Ctrl+N or by a click on its check box, and adds a point at the pointer
+// with the button still held. The stroke from the first point must end under
+// the pointer; a drag still previewed would draw that end 24 to 50 px away.
+TEST_F(Frame, ADragHeldWhileNavigationGoesOffDrawsTheViewThatMapsThePointer) {
+  struct Case {
+    const char* name;
+    Uint8 button;
+    Uint8 mask;
+    int toX, toY;          // where the drag goes
+    bool byCheckBox;       // else Ctrl+N
+    double firstX, firstY; // where the first point is drawn after the drag
+  };
+  // The pan moves the scene 50 px left; the zoom, down by a quarter of the
+  // height, shrinks it about the window's centre by 1.25.
+  const Case cases[] = {
+      {"pan, then a motion", SDL_BUTTON_LEFT, SDL_BUTTON_LMASK, 250, 250, false, 250, 200},
+      {"zoom, then a left press", SDL_BUTTON_RIGHT, SDL_BUTTON_RMASK, 300, 400, false, 320, 220},
+      {"zoom, the check box, a left press", SDL_BUTTON_RIGHT, SDL_BUTTON_RMASK, 300, 400, true, 320,
+       220},
+  };
+  const int navigationBoxX = 560, navigationBoxY = 456; // in the view panel
+  const int pointerX = 454, pointerY = 404;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    click(300, 200);
+    ctrl(SDLK_n);
+    press(300, 250, c.button);
+    move(c.toX, c.toY, c.mask);
+    if (c.byCheckBox) {
+      click(navigationBoxX, navigationBoxY);
+    } else {
+      ctrl(SDLK_n);
+    }
+    ASSERT_FALSE(app->menu->navigationBox->checked);
+    if (c.button == SDL_BUTTON_LEFT) {
+      move(pointerX, pointerY, SDL_BUTTON_LMASK);
+    } else {
+      press(pointerX, pointerY);
+    }
+    ASSERT_EQ(data->curve_x.size(), 2u);
+    app->draw();
+    // Points of the stroke 3, 6 and 9 px short of its end, and its middle.
+    const double dx = pointerX - c.firstX, dy = pointerY - c.firstY;
+    const double length = std::hypot(dx, dy);
+    for (const double back : {3.0, 6.0, 9.0, length / 2}) {
+      const int x = static_cast<int>(std::lround(pointerX - back * dx / length));
+      const int y = static_cast<int>(std::lround(pointerY - back * dy / length));
+      const auto rgb = pixel(x, y, height);
+      EXPECT_LT(*std::max_element(rgb.begin(), rgb.end()), 160) << x << ", " << y;
+    }
+    release(pointerX, pointerY);
+    release(pointerX, pointerY, c.button);
+    app->sketchPart->cancelDrawing();
+    app->camera.centreX = app->camera.centreY = 0.0;
+    app->camera.size = zrglOrthoCam::initialSize;
   }
 }
 
