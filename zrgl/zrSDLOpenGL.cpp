@@ -11,12 +11,23 @@ std::string glText(GLenum name) {
   return text ? text : "";
 }
 
+// SDL's text-mode video drivers, its fallbacks without a display, switch the
+// terminal to its other screen, hide the cursor and turn on mouse reports;
+// SDL_Quit switches all of it back. Registered before SDL starts, it runs on
+// every way out after: a failed set-up step, an error that escapes the
+// program, a normal end. A second call after the destructor's does nothing.
+void shutDownAtExit() {
+  static const bool registered = std::atexit(SDL_Quit) == 0;
+  static_cast<void>(registered);
+}
+
 } // namespace
 
 zrSDLOpenGL::zrSDLOpenGL(int width, int height, bool fullscreen, const std::string& caption)
     : fullscreen(fullscreen) {
   this->width = width;
   this->height = height;
+  shutDownAtExit();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) fail("Failed to initialize SDL Video!", false);
   videoInfo = SDL_GetVideoInfo();
   if (videoInfo == nullptr) fail("Coudn't get video information!", true);

@@ -1,5 +1,6 @@
 // The command line as the built program answers it: what it prints, what it
-// logs and its exit status, all before any window exists.
+// logs and its exit status, all before any window exists; and a start that
+// finds no display to open one on.
 
 #include "tests/app/support/ChildProcess.h"
 
@@ -7,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -82,6 +85,44 @@ TEST_F(ProgramCommandLine, ErrorsAreLoggedAndExitWithOne) {
     EXPECT_NE(log.find(line), std::string::npos) << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
   }
+}
+
+// The switches of a terminal that a full-screen program turns, by name, with
+// their state after `output` has been written to an xterm that was fresh:
+// the private modes "?n" (all off at first but auto-wrap, 7, and the cursor
+// shown, 25) and the keypad's application mode.
+std::map<std::string, bool> terminalSwitches(const std::string& output) {
+  std::map<std::string, bool> state;
+  const std::map<std::string, bool> fresh = {{"?7", true}, {"?25", true}};
+  const std::regex privateModes("\x1b\\[\\?([0-9;]+)([hl])");
+  for (auto m = std::sregex_iterator(output.begin(), output.end(), privateModes);
+       m != std::sregex_iterator(); ++m) {
+    std::istringstream numbers((*m)[1].str());
+    for (std::string number; std::getline(numbers, number, ';');)
+      state["?" + number] = (*m)[2] == "h";
+  }
+  const std::regex keypad("\x1b([=>])");
+  for (auto m = std::sregex_iterator(output.begin(), output.end(), keypad);
+       m != std::sregex_iterator(); ++m)
+    state["keypad"] = (*m)[1] == "=";
+  std::map<std::string, bool> changed;
+  for (const auto& [name, on] : state) {
+    const auto start = fresh.find(name);
+    if (on != (start != fresh.end() && start->second)) changed[name] = on;
+  }
+  return changed;
+}
+
+// Without a display SDL may fall back to a driver that draws in the terminal:
+// it takes the terminal over (another screen, no cursor, mouse reports). The
+// failed start must give it back as it found it.
+TEST_F(ProgramCommandLine, WithoutADisplayItEndsWithStatusOneAndGivesTheTerminalBack) {
+  const Finished run =
+      runInTerminal(TALVORO_BINARY, {}, folder, timeout, {"DISPLAY", "SDL_VIDEODRIVER"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("|ERROR|zrGamePart::OGLInit| "), std::string::npos) << run.output;
+  EXPECT_EQ(terminalSwitches(run.output), (std::map<std::string, bool>{}))
+      << testing::PrintToString(run.output);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
@@ -16,6 +18,32 @@ namespace {
 
 constexpr auto pollInterval = std::chrono::milliseconds(20);
 constexpr auto terminateTimeout = std::chrono::seconds(60);
+constexpr unsigned short terminalColumns = 80;
+constexpr unsigned short terminalRows = 24;
+constexpr int childCannotStart = 127;
+
+std::vector<char*> argumentVector(std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+// Reads the terminal's side until the child has closed its own (read fails
+// with EIO then) or the time is up; true when it was closed in time.
+bool readTerminal(int master, std::chrono::steady_clock::time_point deadline, std::string& text) {
+  char buffer[4096];
+  while (true) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd ready{master, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+    const ssize_t count = read(master, buffer, sizeof buffer);
+    if (count <= 0) return true;
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+}
 
 } // namespace
 
@@ -29,9 +57,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<std::string> words = {program};
   words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = argumentVector(words);
   const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) throw std::runtime_error("cannot start " + program);
@@ -82,5 +108,33 @@ Finished runToEnd(const std::string& program, const std::vector<std::string>& ar
   Finished finished;
   finished.status = child.wait(timeout);
   finished.output = child.output();
+  return finished;
+}
+
+Finished runInTerminal(const std::string& program, const std::vector<std::string>& args,
+                       const std::filesystem::path& folder, std::chrono::seconds timeout,
+                       const std::vector<std::string>& unset) {
+  std::vector<std::string> words = {program};
+  words.insert(words.end(), args.begin(), args.end());
+  const std::vector<char*> argv = argumentVector(words);
+  winsize size{terminalRows, terminalColumns, 0, 0};
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) throw std::runtime_error("cannot open a terminal for " + program);
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(childCannotStart);
+    for (const std::string& name : unset) unsetenv(name.c_str());
+    setenv("TERM", "xterm", 1);
+    execv(program.c_str(), argv.data());
+    _exit(childCannotStart);
+  }
+  Finished finished;
+  const bool closed =
+      readTerminal(master, std::chrono::steady_clock::now() + timeout, finished.output);
+  close(master);
+  if (!closed) kill(pid, SIGKILL);
+  int raw = 0;
+  waitpid(pid, &raw, 0);
+  if (closed && WIFEXITED(raw)) finished.status = WEXITSTATUS(raw);
   return finished;
 }

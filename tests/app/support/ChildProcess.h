@@ -39,3 +39,10 @@ struct Finished {
 };
 Finished runToEnd(const std::string& program, const std::vector<std::string>& args,
                   const std::filesystem::path& folder, std::chrono::seconds timeout);
+
+// Runs the program to its end on a terminal of its own, 80 x 24, as "xterm"
+// and without the environment variables named in `unset`; the output is
+// all that the program wrote to the terminal, control sequences included.
+Finished runInTerminal(const std::string& program, const std::vector<std::string>& args,
+                       const std::filesystem::path& folder, std::chrono::seconds timeout,
+                       const std::vector<std::string>& unset);
