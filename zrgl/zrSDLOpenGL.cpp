@@ -2,7 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -36,11 +38,23 @@ zrSDLOpenGL::zrSDLOpenGL(int width, int height, bool fullscreen, const std::stri
   const Uint32 flags = fullscreen ? SDL_OPENGL | SDL_FULLSCREEN : SDL_OPENGL;
   screen = SDL_SetVideoMode(width, height, videoInfo->vfmt->BitsPerPixel, flags);
   if (screen == nullptr) fail("Couldn't set video mode!", true);
+  checkDrawableSize();
   SDL_WM_SetCaption(caption.c_str(), caption.c_str());
   logContext();
 }
 
 zrSDLOpenGL::~zrSDLOpenGL() { SDL_Quit(); }
+
+// A window wider or taller than the context's largest viewport would be
+// drawn only in part, the rest left as the window system painted it.
+void zrSDLOpenGL::checkDrawableSize() const {
+  std::array<GLint, 2> largest = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest.data());
+  if (width <= largest[0] && height <= largest[1]) return;
+  fail("Width and height can't be more than " + std::to_string(largest[0]) + "x" +
+           std::to_string(largest[1]) + " with this OpenGL",
+       false);
+}
 
 // The logger flushes every line, so both lines reach the log before exit.
 void zrSDLOpenGL::fail(const std::string& reason, bool withSdlError) const {
