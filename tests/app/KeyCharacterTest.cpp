@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 int charOf(int sym, int mod) {
@@ -21,13 +23,6 @@ TEST(KeyCharacter, ShiftKeypadAndPlainKeys) {
       {'a', KMOD_NONE, 'a'},
       {'a', KMOD_LSHIFT, 'A'},
       {'z', KMOD_RSHIFT, 'Z'},
-      {'1', KMOD_LSHIFT, '!'},
-      {'2', KMOD_LSHIFT, '@'},
-      {'0', KMOD_LSHIFT, ')'},
-      {'\'', KMOD_LSHIFT, '"'},
-      {'\\', KMOD_LSHIFT, '|'},
-      {'/', KMOD_RSHIFT, '?'},
-      {'=', KMOD_LSHIFT, '+'},
       {'`', KMOD_LSHIFT, '`'},
       {'1', KMOD_NONE, '1'},
       {'1', KMOD_LCTRL | KMOD_CAPS | KMOD_NUM, '1'},
@@ -44,6 +39,21 @@ TEST(KeyCharacter, ShiftKeypadAndPlainKeys) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(charOf(c.sym, c.mod), c.expected) << "key " << c.sym << " mod " << c.mod;
+  }
+}
+
+// The twenty digit and punctuation keys of a US layout and what Shift makes
+// of each, from either Shift key; without Shift each key types itself.
+TEST(KeyCharacter, ShiftGivesTheUsLayoutCharacterOfEveryDigitAndPunctuationKey) {
+  const std::string plain = "1234567890',-./;=[]\\";
+  const std::string shifted = "!@#$%^&*()\"<_>?:+{}|";
+  ASSERT_EQ(plain.size(), 20u);
+  ASSERT_EQ(shifted.size(), plain.size());
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    SCOPED_TRACE(std::string("key ") + plain[i]);
+    EXPECT_EQ(charOf(plain[i], KMOD_NONE), plain[i]);
+    EXPECT_EQ(charOf(plain[i], KMOD_LSHIFT), shifted[i]);
+    EXPECT_EQ(charOf(plain[i], KMOD_RSHIFT), shifted[i]);
   }
 }
 
