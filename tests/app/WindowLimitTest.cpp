@@ -22,19 +22,22 @@ struct Start {
   std::optional<int> status;
 };
 
-// Starts the program with the size text and ends it once its log tells
-// whether the window opened (the context's description) or not (an error).
+// Starts the program with the size text until its log tells whether the
+// window opened (the context's description) or not (an error). An open
+// window is closed then; after an error the program must end by itself.
 Start startAt(const std::string& size, const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   ChildProcess program(TALVORO_BINARY, {"-s", size}, folder);
   LogWatcher log(folder / "log.txt");
-  const auto tells = [](const std::string& line) {
-    return line.find("|ERROR|") != std::string::npos ||
-           line.find("OpenGLVersion: ") != std::string::npos;
+  const auto failed = [](const std::string& line) {
+    return line.find("|ERROR|") != std::string::npos;
+  };
+  const auto tells = [&](const std::string& line) {
+    return failed(line) || line.find("OpenGLVersion: ") != std::string::npos;
   };
   Start start;
   start.line = log.waitFor(tells, timeout, [&] { return program.running(); }).value_or("");
-  program.terminate();
+  if (!failed(start.line)) program.terminate();
   start.status = program.wait(timeout);
   return start;
 }
