@@ -8,14 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
-#include <numbers>
-#include <sstream>
 #include <unistd.h>
 
 #if defined(__has_feature)
