@@ -39,9 +39,10 @@ void NBodyData::fileLoadData(const std::string& fileName) {
 }
 
 // The samples, the minimiser and the measured conditions of the loaded
-// problem, made on the fresh record with this record's settings that a file
-// does not hold, as they would be made here. The fit of a loaded sketch is
-// sampled as a drawn one is.
+// problem, made on the fresh record with this record's integration settings,
+// which a file does not hold. The fit of a loaded sketch is sampled as a
+// drawn one is. The fresh record's minimiser and equations start the loaded
+// problem: nothing of the work before the load carries over into it.
 void NBodyData::prepareLoaded(NBodyData& loaded) const {
   loaded.log = log;
   loaded.curveReady = !loaded.curve_x.empty();
@@ -51,25 +52,23 @@ void NBodyData::prepareLoaded(NBodyData& loaded) const {
   }
   if (!loaded.minimize_fourier_x.empty()) {
     loaded.sampleMinimizedCurve(10 * static_cast<int>(loaded.minimize_fourier_x.size() / 2) + 10);
-    loaded.minimizer = minimizer;
     loaded.resetMinimizer();
   }
   if (!loaded.conditions.empty()) {
     loaded.taylorOrder = taylorOrder;
     loaded.stepsPerShift = stepsPerShift;
-    loaded.equations.force = equations.force;
     loaded.measureLoadedConditions();
   }
 }
 
-// What a load replaces, taken from the prepared record. The trajectory, the
-// error and the equations follow the new file; without loaded conditions the
-// equations stay and the trajectory only loses its points. The minimiser is
-// bound to this record's fields, which now hold what it was reset on.
+// What a load replaces, taken from the prepared record: everything but the
+// settings and the view fields that a file does not hold, so that the record
+// ends as a fresh one that loaded the same file. The minimiser is bound to
+// this record's fields, which now hold what it was reset on.
 void NBodyData::takeOver(NBodyData& loaded) noexcept {
   static_assert(std::is_nothrow_swappable_v<FourierActionMinimizer> &&
                 std::is_nothrow_swappable_v<num::NBodyODETaylorTrajectory> &&
-                std::is_nothrow_swappable_v<num::NBodyODETaylorSolver>);
+                std::is_nothrow_swappable_v<ConditionsEquations>);
   std::swap(N, loaded.N);
   std::swap(force, loaded.force);
   std::swap(period, loaded.period);
@@ -93,27 +92,16 @@ void NBodyData::takeOver(NBodyData& loaded) noexcept {
   std::swap(deltaActionFourierIncrease, loaded.deltaActionFourierIncrease);
   std::swap(forceStep, loaded.forceStep);
   std::swap(errNormForceDecrease, loaded.errNormForceDecrease);
+  std::swap(minimizer, loaded.minimizer);
   if (!minimize_fourier_x.empty()) {
-    std::swap(minimizer, loaded.minimizer);
     minimizer.coefsX = &minimize_fourier_x;
     minimizer.coefsY = &minimize_fourier_y;
     minimizer.force = &force;
   }
   err = loaded.err;
-  if (conditions.empty()) {
-    trajectory.points.clear();
-    return;
-  }
-  std::swap(trajectory, loaded.trajectory);
   newtonStepCount = loaded.newtonStepCount;
-  // Equations that could not be made for the loaded conditions (their N is
-  // still 0) leave these as they are; the next Newton step makes them anew.
-  if (loaded.equations.N > 1) {
-    std::swap(equations.solver, loaded.equations.solver);
-    equations.N = loaded.equations.N;
-    equations.taylorOrder = loaded.equations.taylorOrder;
-    equations.steps = loaded.equations.steps;
-  }
+  std::swap(trajectory, loaded.trajectory);
+  std::swap(equations, loaded.equations);
 }
 
 // Loaded conditions start a Newton run; their closure error is measured

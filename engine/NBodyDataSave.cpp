@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <sys/stat.h>
@@ -24,6 +25,7 @@ constexpr int kVectorPrecision = 18;
 // Seven significant digits where they read back exactly, else seventeen.
 constexpr int kShortForceDigits = 6;
 constexpr int kExactDigits = 16;
+// The links that opening a path follows before the system calls it a loop.
 constexpr int kMaxLinkDepth = 40;
 
 bool readsBackExactly(double value, int precision) {
@@ -37,10 +39,12 @@ bool readsBackExactly(double value, int precision) {
   return back == value;
 }
 
-// The file a symbolic link finally names, the path itself otherwise.
-fs::path followLinks(fs::path path) {
+// The file a symbolic link finally names, the path itself otherwise; nothing
+// for a chain longer than the system follows, which no open could pass.
+std::optional<fs::path> followLinks(fs::path path) {
   std::error_code ec;
-  for (int depth = 0; depth < kMaxLinkDepth && fs::is_symlink(path, ec); ++depth) {
+  for (int depth = 0; fs::is_symlink(path, ec); ++depth) {
+    if (depth == kMaxLinkDepth) return std::nullopt;
     const fs::path target = fs::read_symlink(path, ec);
     if (ec) break;
     path = target.is_absolute() ? target : path.parent_path() / target;
@@ -152,13 +156,15 @@ void NBodyData::refuseUnsavable() const {
 
 void NBodyData::fileSaveData(const std::string& fileName, int flags) {
   refuseUnsavable();
-  const fs::path target = followLinks(fileName);
+  const std::optional<fs::path> followed = followLinks(fileName);
+  const fs::path target = followed.value_or(fileName);
   std::error_code ec;
   const fs::file_status status = fs::status(target, ec);
   const bool exists = fs::exists(status);
   // A status that cannot be read (a loop of links, a folder that may not be
-  // searched) does not say the target is absent: it is no regular file.
-  const bool unreadable = ec && status.type() != fs::file_type::not_found;
+  // searched) does not say the target is absent: it is no regular file. Nor
+  // is the end of a chain of links too long to open.
+  const bool unreadable = !followed || (ec && status.type() != fs::file_type::not_found);
   if (exists && (flags & kOverwrite) == 0) {
     log.error("fileSaveData", "Can't save to file: \"" + fileName + "\" - already exists");
     throw kFileUnusable;

@@ -324,6 +324,52 @@ TEST_F(DataFile, SaveRefusesALoopOfLinks) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
 }
 
+// Opening a path follows at most 40 links. A save onto the first link of a
+// longer chain is refused, whatever the flags, and leaves every link and the
+// final file as they were; through 40 links it replaces the final file.
+TEST_F(DataFile, SaveFollowsAsManyLinksAsAnOpenWould) {
+  struct Chain {
+    int links;
+    int flags;
+    bool saves;
+  };
+  const Chain chains[] = {{40, NBodyData::kOverwrite, true},  {40, 0, false},
+                          {41, NBodyData::kOverwrite, false}, {41, 0, false},
+                          {45, NBodyData::kOverwrite, false}, {45, 0, false}};
+  NBodyData data;
+  std::ostringstream log;
+  data.log.ownStream = &log;
+  for (const Chain& chain : chains) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    write("final.dat", "old\n");
+    // link0 -> link1 -> ... -> link(links - 1) -> final.dat
+    auto next = [&](int i) {
+      return i + 1 == chain.links ? std::string("final.dat") : "link" + std::to_string(i + 1);
+    };
+    for (int i = 0; i < chain.links; ++i)
+      fs::create_symlink(next(i), folder / ("link" + std::to_string(i)));
+    const std::string name = path("link0");
+    log.str("");
+    if (chain.saves) {
+      EXPECT_NO_THROW(data.fileSaveData(name, chain.flags));
+      EXPECT_EQ(read(path("final.dat")).rfind("% data", 0), 0u);
+    } else {
+      EXPECT_THROW(data.fileSaveData(name, chain.flags), int);
+      EXPECT_EQ(read(path("final.dat")), "old\n");
+      EXPECT_NE(log.str().find("Can't save to file: \"" + name + "\""), std::string::npos);
+    }
+    for (int i = 0; i < chain.links; ++i) {
+      std::error_code ec; // a link replaced by a file reads as no link
+      EXPECT_EQ(fs::read_symlink(folder / ("link" + std::to_string(i)), ec), next(i))
+          << chain.links << " links, flags " << chain.flags << ", link " << i;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
+              chain.links + 1)
+        << chain.links << " links, flags " << chain.flags;
+  }
+}
+
 // The temporary file beside the target must fit the folder's name limit even
 // when the target's name uses all of it; one byte more is refused.
 TEST_F(DataFile, SavesEveryNameTheFolderTakes) {

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,13 @@ void circle(NBodyData& data, int N, double r) {
   data.minimize_fourier_y = {0, 0, 0, r};
   data.sampleMinimizedCurve(30);
   data.stepsPerShift = 200;
+}
+
+// N bodies on the ellipse x = a cos t, y = b sin t: near the circle, but
+// the closure error after a Newton step depends on where body 1 starts.
+void ellipse(NBodyData& data, int N, double a, double b) {
+  circle(data, N, a);
+  data.minimize_fourier_y[3] = b;
 }
 
 struct Capture {
@@ -301,6 +310,87 @@ TEST(BestStart, SearchesTheShiftOnAnNthOfThePeriod) {
   empty.condFindShift();
   EXPECT_EQ(empty.shift, 0.0);
   EXPECT_TRUE(empty.conditions.empty());
+}
+
+// The closure errors of the search's trials, in order, from its log.
+std::vector<double> trialErrors(const std::string& log) {
+  std::vector<double> errors;
+  for (std::size_t at = log.find("Newton(step="); at != std::string::npos;
+       at = log.find("Newton(step=", at + 1))
+    errors.push_back(std::stod(log.substr(log.find(" err=", at) + 5)));
+  return errors;
+}
+
+double relativeGap(double a, double b) { return std::abs(a - b) / std::max(a, b); }
+
+constexpr double kSearchTarget = 0.005;
+constexpr int kSearchIterations = 14;
+
+// Golden-section search: each iteration probes two shifts, and the next
+// keeps the better of them inside its bracket and probes it again (at the
+// same shift up to rounding), beside one new shift. So the better error of
+// an iteration is among the next one's errors and the best never grows. The
+// search stops after an iteration with an error at the target or below, or
+// after 14 iterations. The ellipses stop at the target or run out.
+TEST(BestStart, KeepsTheBetterProbeAndStopsByItsRule) {
+  struct Curve {
+    double a, b;
+    bool reachesTarget;
+  };
+  const Curve curves[] = {{0.84, 0.83, true}, {0.845, 0.82, true}, {0.84, 0.82, false}};
+  for (const Curve& c : curves) {
+    SCOPED_TRACE(testing::Message() << "ellipse " << c.a << " x " << c.b);
+    NBodyData data;
+    ellipse(data, 3, c.a, c.b);
+    Capture log(data);
+    data.condFindShift();
+    const std::vector<double> e = trialErrors(log.text.str());
+    ASSERT_EQ(e.size() % 2, 0u);
+    const std::size_t iterations = e.size() / 2;
+    ASSERT_GE(iterations, 2u);
+    ASSERT_LE(iterations, std::size_t{kSearchIterations});
+    for (std::size_t k = 0; k + 1 < iterations; ++k) {
+      EXPECT_GT(std::min(e[2 * k], e[2 * k + 1]), kSearchTarget) << "iteration " << k;
+      const double kept = std::min(e[2 * k], e[2 * k + 1]);
+      EXPECT_LT(std::min(relativeGap(kept, e[2 * k + 2]), relativeGap(kept, e[2 * k + 3])), 1e-9)
+          << "iteration " << k + 1 << " does not probe the better shift of iteration " << k;
+    }
+    const double last = std::min(e[e.size() - 2], e.back());
+    EXPECT_EQ(last <= kSearchTarget, c.reachesTarget) << last;
+    if (!c.reachesTarget) {
+      EXPECT_EQ(iterations, std::size_t{kSearchIterations});
+    }
+  }
+}
+
+// The error after one Newton step from the curve, a fresh record for each
+// shift: what the search is to make small.
+double errorAfterOneStep(double a, double b, double shift) {
+  NBodyData data;
+  ellipse(data, 3, a, b);
+  std::ostringstream quiet;
+  data.log.ownStream = &quiet;
+  data.shift = shift;
+  data.condReset();
+  data.condNextStep();
+  return data.err;
+}
+
+// On this ellipse the error after one step ranges from 0.0054 to 0.48 over
+// the shifts; the search must end within a percent of the best of 49 starts
+// spread over [0, 1/3].
+TEST(BestStart, EndsWhereOneStepClosesBestOnAnEllipse) {
+  constexpr double a = 0.84, b = 0.82;
+  constexpr int kStarts = 48;
+  double best = std::numeric_limits<double>::infinity();
+  for (int i = 0; i <= kStarts; ++i)
+    best = std::min(best, errorAfterOneStep(a, b, i / (3.0 * kStarts)));
+  NBodyData data;
+  ellipse(data, 3, a, b);
+  Capture log(data);
+  data.condFindShift();
+  const double found = errorAfterOneStep(a, b, data.shift);
+  EXPECT_LT(found, 1.01 * best) << "shift " << data.shift;
 }
 
 } // namespace
