@@ -153,7 +153,7 @@ void MinimizeCurveMenu::updateDegreeLabel() {
 
 void MinimizeCurveMenu::onResetCurve(zrGUI::Component*, const zrGUI::MouseEvent& e) {
   if (!e.pressed) return;
-  part->runEngine("onResetCurve", [this] {
+  part->runEngine(log, "onResetCurve", [this] {
     data->startMinimization();
     part->resampleCurve();
     return true;

@@ -52,7 +52,7 @@ void MinimizeCurvePart::handleEvent(SDL_Event* event) {
 void MinimizeCurvePart::update(double dt) {
   menu->refresh();
   if (coefficientCount() == 0)
-    runEngine("update", [this] {
+    runEngine(log, "update", [this] {
       data->startMinimization();
       resampleCurve();
       return coefficientCount() != 0;
@@ -62,7 +62,7 @@ void MinimizeCurvePart::update(double dt) {
     // A NaN does not stop the loop; the request just made still runs.
     if (data->minimizer.deltaA < stopDeltaA) menu->runBox().checked = false;
   }
-  if (takeDueRequest()) runEngine("realNextMinStep", [this] { return realNextMinStep(); });
+  if (takeDueRequest()) runEngine(log, "realNextMinStep", [this] { return realNextMinStep(); });
   if (menu->animationBox().checked) {
     data->shift += dt / (2.0 * data->N);
     data->shift -= std::trunc(data->shift);
