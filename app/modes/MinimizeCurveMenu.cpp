@@ -146,7 +146,7 @@ void MinimizeCurveMenu::updateDiffActionLabel() {
 }
 
 void MinimizeCurveMenu::updateDegreeLabel() {
-  const int degree = static_cast<int>(data->minimize_fourier_x.size()) / 2 - 1;
+  const int degree = data->minimizedDegree();
   if (changesShown(shownDegree, degree))
     currentDegreeLabel->setText("  current=" + std::to_string(degree));
 }

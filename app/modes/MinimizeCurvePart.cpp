@@ -79,7 +79,7 @@ bool MinimizeCurvePart::realNextMinStep() {
     elapsed = secondsSince(start);
   } while (data->minimizer.incStep == accepted && elapsed < batchSeconds);
   std::ostringstream msg;
-  msg << "  N=" << data->N << " FS_deg=" << coefficientCount() / 2 - 1
+  msg << "  N=" << data->N << " FS_deg=" << data->minimizedDegree()
       << " min_step_time=" << elapsed;
   log.log(Logger::DEBUG, "realNextMinStep", msg.str());
   resampleCurve();
@@ -87,9 +87,8 @@ bool MinimizeCurvePart::realNextMinStep() {
 }
 
 void MinimizeCurvePart::resampleCurve() {
-  constexpr int samplesPerDegree = 10;
-  const int c = coefficientCount();
-  if (c != 0) data->sampleMinimizedCurve(c / 2 * samplesPerDegree + samplesPerDegree);
+  if (coefficientCount() != 0)
+    data->sampleMinimizedCurve(NBodyData::screenIntervals(data->minimizedDegree()));
 }
 
 void MinimizeCurvePart::draw() {
