@@ -30,7 +30,7 @@ FindCondMenu::FindCondMenu(int width, int height, NBodyData* data, FindCondPart*
 FindCondMenu::~FindCondMenu() = default;
 
 void FindCondMenu::createComponents() {
-  panel = makePanel(boxColor);
+  panel = makePanel(boxColour);
   createRows();
   findBestStartButton = makeButton("Find the best start point", &font);
   resetConditionsButton = makeButton("Reset conditions", &font);
@@ -43,7 +43,7 @@ void FindCondMenu::createComponents() {
   computeTrajectoryButton = makeButton("Compute trajectory", &font);
   speedVectorsBox_ = makeCheckBox("Show speed vectors", &font, false);
   animationBox_ = makeCheckBox("Animation", &font, false);
-  sliderPanel = makePanel(boxColor);
+  sliderPanel = makePanel(boxColour);
   animationSlider = makeSlider(width);
 }
 

@@ -37,7 +37,7 @@ MinimizeCurveMenu::MinimizeCurveMenu(int width, int height, NBodyData* data,
 MinimizeCurveMenu::~MinimizeCurveMenu() = default;
 
 void MinimizeCurveMenu::createComponents() {
-  mainPanel = makePanel(boxColor);
+  mainPanel = makePanel(boxColour);
   resetCurveButton = makeButton("Reset curve", &font);
   minimizationStepButton = makeButton("Minimization step", &font);
   minimizeRestartButton = makeButton("Minimize restart", &font);
@@ -51,7 +51,7 @@ void MinimizeCurveMenu::createComponents() {
   degreeTitleLabel = makeLabel("Fourier series degree:", &font);
   currentDegreeLabel = makeLabel("  current=", &font);
   createFields();
-  sliderPanel = makePanel(boxColor);
+  sliderPanel = makePanel(boxColour);
   shiftSlider = makeSlider(width);
 }
 
