@@ -238,10 +238,7 @@ TEST_F(FindCondPartTest, TheMenuStandsWhereItsLayoutPutsIt) {
                         {"Enhance step", 6, 158, 112, 17},
                         {"Trajetory time=2PI/N*", 6, 198, 189, 13},
                         {"Animation", 6, 254, 99, 17}});
-  const auto& strip = *menu().children().at(1);
-  EXPECT_EQ(strip.x, 3);
-  EXPECT_EQ(strip.y, windowHeight - 28);
-  EXPECT_EQ(strip.getWidth(), 794);
+  expectSliderStripAtTheBottom(menu());
 }
 
 } // namespace
