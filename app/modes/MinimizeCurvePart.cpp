@@ -79,8 +79,7 @@ bool MinimizeCurvePart::realNextMinStep() {
     elapsed = secondsSince(start);
   } while (data->minimizer.incStep == accepted && elapsed < batchSeconds);
   std::ostringstream msg;
-  msg << "  N=" << data->N << " FS_deg=" << data->minimizedDegree()
-      << " min_step_time=" << elapsed;
+  msg << "  N=" << data->N << " FS_deg=" << data->minimizedDegree() << " min_step_time=" << elapsed;
   log.log(Logger::DEBUG, "realNextMinStep", msg.str());
   resampleCurve();
   return true;

@@ -97,7 +97,8 @@ ImagePixel lookUp(const std::vector<ImagePixel>& palette, unsigned index) {
   return palette[index];
 }
 
-ImagePixel pixelAt(std::span<const std::uint8_t> row, int x, int bits, const std::vector<ImagePixel>& palette) {
+ImagePixel pixelAt(std::span<const std::uint8_t> row, int x, int bits,
+                   const std::vector<ImagePixel>& palette) {
   switch (bits) {
   case 1: return lookUp(palette, (row[x / 8] >> (7 - x % 8)) & 1);
   case 4: return lookUp(palette, x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F);

@@ -10,7 +10,8 @@ constexpr std::uint8_t lowNibble = 0x0F;
 // Where the next pixel goes: column x of stored row y.
 class RlePen {
 public:
-  RlePen(const std::vector<ImagePixel>& palette, RgbaImage& image) : palette_(palette), image_(image) {}
+  RlePen(const std::vector<ImagePixel>& palette, RgbaImage& image)
+      : palette_(palette), image_(image) {}
 
   // Encoders write the pad bytes of a row as pixels too: what passes the end
   // of the row is dropped.
