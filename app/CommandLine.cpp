@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int exitOk = 0;
-constexpr int exitError = 1;
 // The height is read from at most this many characters after the 'x'.
 constexpr std::size_t maxHeightChars = 20;
 

@@ -11,7 +11,16 @@
 
 inline constexpr std::string_view versionString = "talvoro 0.0.5 (2009-09-02)";
 
+// The statuses the program ends with: a whole run, or the version or usage
+// text; an error in the arguments.
+inline constexpr int exitOk = 0;
+inline constexpr int exitError = 1;
+
 struct StartupSettings {
+  // The window's size when the command line names none.
+  static constexpr int defaultWidth = 800;
+  static constexpr int defaultHeight = 600;
+  // The smallest size "-s" accepts.
   static constexpr int minWidth = 800;
   static constexpr int minHeight = 600;
   // The largest window side that X takes whole. Its requests carry a window
@@ -22,13 +31,14 @@ struct StartupSettings {
   // pixels at 32 bits a pixel, the window refuses with an error of its own.)
   static constexpr int maxSide = 32767;
 
-  int width = minWidth;
-  int height = minHeight;
+  int width = defaultWidth;
+  int height = defaultHeight;
   bool fullscreen = false;
 };
 
 // What the arguments ask for: a run with these settings, or an exit with
-// `exitStatus` (0 after the version or usage text, 1 after an error).
+// `exitStatus` (exitOk after the version or usage text, exitError after an
+// error).
 struct CommandLine {
   StartupSettings settings;
   std::optional<int> exitStatus;

@@ -15,7 +15,7 @@ constexpr int charWidth = 9; // of the raster font, with its advance
 constexpr float viewBoxSaturation = 0.8f;
 constexpr float curveSaturation = 0.5f;
 constexpr float curveValue = 0.75f;
-constexpr Rgba viewBoxBackground{0.0f, 0.0f, 0.0f, 0.4f};
+constexpr zrGUI::Rgba viewBoxBackground{0.0f, 0.0f, 0.0f, 0.4f};
 
 } // namespace
 
@@ -42,14 +42,14 @@ void MainMenu::createModeGroup() {
     modeBoxes.push_back(makeCheckBox(text, &font, first));
   }
   modeRadioBox = std::make_unique<zrGUI::OGLAutoRadioBox>(modeBoxes[0].get());
-  setColor(modeRadioBox->background, noFill); // inside its own outline
-  modePanel = makePanel(boxColor);
+  modeRadioBox->background = noFill; // inside its own outline
+  modePanel = makePanel(boxColour);
   helpLabel = makeLabel("F1 - help screen", &font);
   quitButton = makeButton("Quit", &font);
 }
 
 void MainMenu::createViewGroup() {
-  viewPanel = makePanel(boxColor);
+  viewPanel = makePanel(boxColour);
   const char* texts[viewCount] = {"Sketch", "Fourier approximation", "Minimized approximation",
                                   "Best solution"};
   for (int view = 0; view < viewCount; ++view) {
@@ -58,7 +58,7 @@ void MainMenu::createViewGroup() {
     const float hue = viewHueStep * static_cast<float>(view);
     hsvToRgb(hue, viewBoxSaturation, 1.0f, &box->foreground[0], &box->foreground[1],
              &box->foreground[2]);
-    setColor(box->background, viewBoxBackground);
+    box->background = viewBoxBackground;
     float* rgb = curveColors[view];
     hsvToRgb(hue, curveSaturation, curveValue, &rgb[0], &rgb[1], &rgb[2]);
   }
@@ -70,12 +70,12 @@ void MainMenu::createViewGroup() {
 }
 
 void MainMenu::createFileGroup() {
-  filePanel = makePanel(boxColor);
+  filePanel = makePanel(boxColour);
   fileButtonsPanel = makePanel(noFill);
   fileNamePanel = makePanel(noFill);
   fileNameLabel = makeLabel("File name:", &font);
   fileNameEdit = std::make_unique<OGLFileNameEdit>("", &font);
-  setColor(fileNameEdit->background, controlColor);
+  fileNameEdit->background = controlColour;
   loadButton = makeButton("Load", &font);
   saveButton = makeButton("Save", &font);
   overwriteBox = makeCheckBox("Overwrite", &font, false);

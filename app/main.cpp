@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int targetFramesPerSecond = 30;
-constexpr int exitOk = 0;
 
 void runWindow(const StartupSettings& settings, NBodyData& data) {
   auto application = std::make_unique<MainOpenGL>(settings.width, settings.height,

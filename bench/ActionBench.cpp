@@ -99,6 +99,7 @@ void newtonStep(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
   NBodyData data;
   data.N = N;
+  data.stepsPerShift = bench::yardstickSteps;
   const std::vector<double> ring = gsl_nbody::ringState(N, 1.0);
   const double radius = std::hypot(ring[0], ring[1]);
   data.minimize_fourier_x = {0, 0, radius, 0};
@@ -122,13 +123,8 @@ void gslNewtonYardstick(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(bench::gslYardstick(ring, 1.0, num::kTwoPi / N));
 }
 
-void newtonRows(benchmark::internal::Benchmark* b) {
-  for (const int N : {3, 5, 10, 20}) b->Arg(N);
-  b->ArgName("N")->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(newtonStep)->Name("NewtonStep")->Apply(newtonRows);
+BENCHMARK(newtonStep)->Name("NewtonStep")->Apply(bench::yardstickRows);
 // The yardstick of the Newton step and of the integrator rows.
-BENCHMARK(gslNewtonYardstick)->Name("GslRkckYardstick")->Apply(newtonRows);
+BENCHMARK(gslNewtonYardstick)->Name("GslRkckYardstick")->Apply(bench::yardstickRows);
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "tests/support/GslNBody.h"
 
+#include <benchmark/benchmark.h>
 #include <gsl/gsl_odeiv2.h>
 
 #include <stdexcept>
@@ -13,6 +14,16 @@
 namespace bench {
 
 using gsl_nbody::NBodyField;
+
+// Fixed steps per T/N, of the yardstick and of the integrations timed beside it.
+inline constexpr int yardstickSteps = 1000;
+
+// The rows of the yardstick and of what is timed beside it, so that the
+// ratios compare like with like: N = 3, 5, 10 and 20 bodies, in milliseconds.
+inline void yardstickRows(benchmark::internal::Benchmark* b) {
+  for (const int N : {3, 5, 10, 20}) b->Arg(N);
+  b->ArgName("N")->Unit(benchmark::kMillisecond);
+}
 
 // `steps` fixed steps of duration/steps with one GSL stepper; y holds the
 // start and receives the end.
@@ -41,7 +52,7 @@ inline void fixedSteps(const gsl_odeiv2_step_type* type, bool variational, NBody
 // `steps` fixed steps. Returns a sum of the end states, so that nothing is
 // optimised away.
 inline double gslYardstick(const std::vector<double>& state, double force, double duration,
-                           int steps = 1000) {
+                           int steps = yardstickSteps) {
   const NBodyField field{static_cast<int>(state.size() / 4), force};
   double sum = 0.0;
   for (int flow = 0; flow < 2; ++flow) {

@@ -5,6 +5,7 @@
 // rows. A second row times building the solver's map and integrator from the
 // formula text, which the solver does only when N, the force, the order or
 // the step change.
+#include "bench/GslYardstick.h"
 #include "numerics/NBodyODETaylorSolver.h"
 #include "tests/support/GslNBody.h"
 
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr double twoPi = 6.283185307179586;
-constexpr int stepsPerShift = 1000;
+constexpr int stepsPerShift = bench::yardstickSteps;
 constexpr int taylorOrder = 6;
 constexpr double force = 1.0;
 
@@ -52,12 +53,7 @@ void taylorBuild(benchmark::State& state) {
   }
 }
 
-void rows(benchmark::internal::Benchmark* b) {
-  for (const int n : {3, 5, 10, 20}) b->Arg(n);
-  b->ArgName("N")->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(taylorSolver)->Name("IntegratorTaylor")->Apply(rows);
-BENCHMARK(taylorBuild)->Name("IntegratorTaylorBuild")->Apply(rows);
+BENCHMARK(taylorSolver)->Name("IntegratorTaylor")->Apply(bench::yardstickRows);
+BENCHMARK(taylorBuild)->Name("IntegratorTaylorBuild")->Apply(bench::yardstickRows);
 
 } // namespace

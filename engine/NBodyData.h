@@ -54,6 +54,13 @@ public:
   void resetMinimizer();
   void minimizeStep();
   void sampleMinimizedCurve(int count);
+  // The degree of the minimised curve; -1 while there is none.
+  int minimizedDegree() const { return static_cast<int>(minimize_fourier_x.size() / 2) - 1; }
+
+  // The intervals over one period at which a curve of Fourier degree
+  // `degree` is sampled for the screen: 10 degree + 20, for the fit of a
+  // sketch and the minimised curve alike.
+  static constexpr int screenIntervals(int degree) { return 10 * degree + 20; }
 
   // Initial conditions and the trajectory check.
   std::vector<double> conditionsFromCurve() const;

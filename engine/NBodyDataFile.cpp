@@ -48,10 +48,10 @@ void NBodyData::prepareLoaded(NBodyData& loaded) const {
   loaded.curveReady = !loaded.curve_x.empty();
   if (loaded.curveReady && loaded.curve_x.size() >= 3) {
     loaded.fitFourier();
-    loaded.sampleFourierCurve(10 * loaded.minFourierDegree + 20);
+    loaded.sampleFourierCurve(screenIntervals(loaded.minFourierDegree));
   }
   if (!loaded.minimize_fourier_x.empty()) {
-    loaded.sampleMinimizedCurve(10 * static_cast<int>(loaded.minimize_fourier_x.size() / 2) + 10);
+    loaded.sampleMinimizedCurve(screenIntervals(loaded.minimizedDegree()));
     loaded.resetMinimizer();
   }
   if (!loaded.conditions.empty()) {

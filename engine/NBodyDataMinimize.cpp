@@ -27,8 +27,7 @@ void NBodyData::resetMinimizer() {
 void NBodyData::minimizeStep() {
   minimizer.updateAction(false);
   minimizer.nextStep();
-  const int M = static_cast<int>(minimize_fourier_x.size() / 2) - 1;
-  if (M < maxFourierDegree && deltaActionFourierIncrease > minimizer.deltaA)
+  if (minimizedDegree() < maxFourierDegree && deltaActionFourierIncrease > minimizer.deltaA)
     minimizer.increaseDegree(1);
 }
 

@@ -19,7 +19,8 @@ ComputePart::ComputePart(int width, int height, const std::string& className)
 
 ComputePart::~ComputePart() = default;
 
-bool ComputePart::runEngine(const char* method, const std::function<bool()>& action) {
+bool ComputePart::runEngine(const Logger& owner, const char* method,
+                            const std::function<bool()>& action) {
   std::string error;
   try {
     if (action()) lastError.reset();
@@ -29,7 +30,7 @@ bool ComputePart::runEngine(const char* method, const std::function<bool()>& act
   } catch (int code) {
     error = "engine error code " + std::to_string(code);
   }
-  if (lastError != error) log.error(method, error);
+  if (lastError != error) owner.error(method, error);
   lastError = error;
   stopRunning();
   return false;

@@ -23,12 +23,13 @@ public:
   void requestStep() { stepRequested = true; }
 
   // Runs an engine action, which returns whether it did any work. When it
-  // throws, the error is logged at ERROR under `method` (once: the same error
+  // throws, the error is logged at ERROR on `owner`, the logger of the class
+  // whose `method` asked for the action (once: the same error
   // again is not logged until an action has done its work, so that a request
   // that found nothing to do does not bring the error back), the running loop
   // is stopped, and false is returned; what the engine left in the working
   // state stays there for the user to go on with.
-  bool runEngine(const char* method, const std::function<bool()>& action);
+  bool runEngine(const Logger& owner, const char* method, const std::function<bool()>& action);
 
   bool isStepRequested() const { return stepRequested; }
   bool isNoticeShown() const { return popupShown; }

@@ -30,7 +30,7 @@ FindCondMenu::FindCondMenu(int width, int height, NBodyData* data, FindCondPart*
 FindCondMenu::~FindCondMenu() = default;
 
 void FindCondMenu::createComponents() {
-  panel = makePanel(boxColor);
+  panel = makePanel(boxColour);
   createRows();
   findBestStartButton = makeButton("Find the best start point", &font);
   resetConditionsButton = makeButton("Reset conditions", &font);
@@ -43,7 +43,7 @@ void FindCondMenu::createComponents() {
   computeTrajectoryButton = makeButton("Compute trajectory", &font);
   speedVectorsBox_ = makeCheckBox("Show speed vectors", &font, false);
   animationBox_ = makeCheckBox("Animation", &font, false);
-  sliderPanel = makePanel(boxColor);
+  sliderPanel = makePanel(boxColour);
   animationSlider = makeSlider(width);
 }
 
@@ -142,7 +142,7 @@ void FindCondMenu::updateForceLabel() {
 
 void FindCondMenu::onFindBestStart(zrGUI::Component*, const zrGUI::MouseEvent& e) {
   if (!e.pressed) return;
-  part->runEngine("onFindBestStart", [this] {
+  part->runEngine(log, "onFindBestStart", [this] {
     data->condFindShift();
     data->condReset();
     return true;
@@ -151,7 +151,7 @@ void FindCondMenu::onFindBestStart(zrGUI::Component*, const zrGUI::MouseEvent& e
 
 void FindCondMenu::onResetConditions(zrGUI::Component*, const zrGUI::MouseEvent& e) {
   if (e.pressed)
-    part->runEngine("onResetConditions", [this] {
+    part->runEngine(log, "onResetConditions", [this] {
       data->condReset();
       return true;
     });
@@ -167,7 +167,7 @@ void FindCondMenu::onEnhanceStep(zrGUI::Component*, const zrGUI::MouseEvent& e) 
 void FindCondMenu::onComputeTrajectory(zrGUI::Component*, const zrGUI::MouseEvent& e) {
   if (!e.pressed) return;
   const double time = trajectoryTimeEdit->getValue();
-  part->runEngine("onComputeTrajectory", [this, time] {
+  part->runEngine(log, "onComputeTrajectory", [this, time] {
     data->simCheckRestart(time);
     data->simInit();
     data->simAdvance(time);

@@ -16,6 +16,7 @@
 #include "zrgl/gui/OGLRootPanel.h"
 #include "zrgl/gui/OGLSlider.h"
 #include "zrgl/gui/RasterFont.h"
+#include "zrgl/log/Logger.h"
 
 #include <memory>
 
@@ -86,6 +87,7 @@ private:
   std::unique_ptr<zrGUI::OGLCheckBox> animationBox_;
   NBodyData* data;
   FindCondPart* part;
+  Logger log = Logger::forClass("FindCondMenu"); // the engine errors its handlers catch
 
   // What the status lines show; the first refresh writes the error and the
   // force, and the step count once it leaves 0.

@@ -57,7 +57,7 @@ void FindCondPart::handleEvent(SDL_Event* event) {
 void FindCondPart::update(double dt) {
   menu->refresh();
   if (data->conditions.empty())
-    runEngine("update", [this] {
+    runEngine(log, "update", [this] {
       data->condReset();
       return !data->conditions.empty();
     });
@@ -66,7 +66,7 @@ void FindCondPart::update(double dt) {
     // The request just made still runs: one more step follows a stop.
     if (data->err > divergedErr || data->err < convergedErr) menu->runEnhanceBox().checked = false;
   }
-  if (takeDueRequest()) runEngine("nextStep", [this] { return nextStep(); });
+  if (takeDueRequest()) runEngine(log, "nextStep", [this] { return nextStep(); });
   if (menu->animationBox().checked) advanceAnimation(dt);
 }
 

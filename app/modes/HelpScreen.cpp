@@ -5,14 +5,14 @@
 namespace {
 
 // Darker than a menu's boxes: the text stands over the scene.
-constexpr menu_style::Rgba boxColor{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr zrGUI::Rgba boxColour{0.0f, 0.0f, 0.0f, 0.6f};
 
 } // namespace
 
 HelpScreen::HelpScreen(int width, int height)
     : panel(std::make_unique<zrGUI::OGLPanel>()),
       detachedLayout(std::make_unique<zrGUI::FlowLayoutManager>()), layout(detachedLayout.get()) {
-  menu_style::setColor(panel->background, boxColor);
+  panel->background = boxColour;
   layout->gap = lineGap;
   layout->horizontal = zrGUI::FlowLayoutManager::COLUMN;
   menu_style::coverWindow(*this, width, height);

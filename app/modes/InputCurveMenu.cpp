@@ -21,7 +21,7 @@ InputCurveMenu::InputCurveMenu(int width, int height, NBodyData* data, InputCurv
 InputCurveMenu::~InputCurveMenu() = default;
 
 void InputCurveMenu::createComponents() {
-  panel = makePanel(boxColor);
+  panel = makePanel(boxColour);
   resetAllButton = makeButton("Reset all", &font);
   drawingLabel = makeLabel("Drawing mode: no ", &font);
   curveReadyLabel = makeLabel("Curve ready: no ", &font);

@@ -116,7 +116,7 @@ void InputCurvePart::updateApproximation(bool force) {
   if (!force && data->minFourierDegree == fittedDegree) return;
   fittedDegree = data->minFourierDegree;
   data->fitFourier();
-  data->sampleFourierCurve(samplesPerDegree * fittedDegree + extraSamples);
+  data->sampleFourierCurve(NBodyData::screenIntervals(fittedDegree));
 }
 
 void InputCurvePart::update(double) {

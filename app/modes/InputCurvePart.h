@@ -45,9 +45,6 @@ private:
   bool curveReady() const;
   void drawSketch() const;
 
-  // Samples of a fit of degree d: 10 d + 20 intervals over one period.
-  static constexpr int samplesPerDegree = 10;
-  static constexpr int extraSamples = 20;
   static constexpr int minPoints = 3;
 
   Logger log = Logger::forClass("InputCurvePart"); // beside the frame loop's

@@ -7,9 +7,9 @@
 
 namespace menu_style {
 
-std::unique_ptr<zrGUI::OGLPanel> makePanel(Rgba background) {
+std::unique_ptr<zrGUI::OGLPanel> makePanel(const zrGUI::Rgba& background) {
   auto panel = std::make_unique<zrGUI::OGLPanel>();
-  setColor(panel->background, background);
+  panel->background = background;
   return panel;
 }
 
@@ -22,22 +22,22 @@ std::unique_ptr<zrGUI::LineLabel> makeLabel(const std::string& text, zrGUI::Font
 
 std::unique_ptr<zrGUI::OGLLineLabel> makeButton(const std::string& text, zrGUI::Font* font) {
   auto button = std::make_unique<zrGUI::OGLLineLabel>(text, font);
-  setColor(button->background, controlColor);
+  button->background = controlColour;
   return button;
 }
 
 std::unique_ptr<zrGUI::OGLCheckBox> makeCheckBox(const std::string& text, zrGUI::Font* font,
                                                  bool checked) {
   auto box = std::make_unique<zrGUI::OGLCheckBox>(text, font, checked);
-  setColor(box->background, controlColor);
+  box->background = controlColour;
   return box;
 }
 
 std::unique_ptr<zrGUI::OGLEditDecimal> makeField(double value, zrGUI::Font* font,
                                                  FieldRules rules) {
   auto field = std::make_unique<zrGUI::OGLEditDecimal>(value, font);
-  setColor(field->background, controlColor);
-  setColor(field->editingBackground, editingColor);
+  field->background = controlColour;
+  field->editingBackground = editingColour;
   field->allowPoint = rules.point;
   field->allowMinus = false;
   field->allowExponent = rules.exponent;
@@ -48,8 +48,8 @@ std::unique_ptr<zrGUI::OGLEditDecimal> makeField(double value, zrGUI::Font* font
 
 std::unique_ptr<zrGUI::OGLSlider> makeSlider(int windowWidth) {
   auto slider = std::make_unique<zrGUI::OGLSlider>(0.0, windowWidth - sliderInset, sliderHeight);
-  setColor(slider->background, controlColor);
-  setColor(slider->draggingColor, draggingColor);
+  slider->background = controlColour;
+  slider->draggingColor = draggingColour;
   return slider;
 }
 

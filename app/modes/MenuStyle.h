@@ -5,6 +5,7 @@
 
 #include "zrgl/gui/LineLabel.h"
 #include "zrgl/gui/OGLCheckBox.h"
+#include "zrgl/gui/OGLColorManagement.h"
 #include "zrgl/gui/OGLEditDecimal.h"
 #include "zrgl/gui/OGLLineLabel.h"
 #include "zrgl/gui/OGLPanel.h"
@@ -17,18 +18,14 @@
 
 namespace menu_style {
 
-struct Rgba {
-  float r, g, b, a;
-};
-
 // Boxes that group widgets let the scene show through.
-inline constexpr Rgba boxColor{0.0f, 0.0f, 0.0f, 0.3f};
+inline constexpr zrGUI::Rgba boxColour{0.0f, 0.0f, 0.0f, 0.3f};
 // A row that only pairs a label with its field is not filled.
-inline constexpr Rgba noFill{0.0f, 0.0f, 0.0f, 0.0f};
+inline constexpr zrGUI::Rgba noFill{0.0f, 0.0f, 0.0f, 0.0f};
 // Buttons, fields, check boxes and sliders.
-inline constexpr Rgba controlColor{0.3f, 0.4f, 0.5f, 0.4f};
-inline constexpr Rgba editingColor{0.0f, 0.5f, 0.0f, 1.0f};
-inline constexpr Rgba draggingColor{1.0f, 1.0f, 0.6f, 1.0f};
+inline constexpr zrGUI::Rgba controlColour{0.3f, 0.4f, 0.5f, 0.4f};
+inline constexpr zrGUI::Rgba editingColour{0.0f, 0.5f, 0.0f, 1.0f};
+inline constexpr zrGUI::Rgba draggingColour{1.0f, 1.0f, 0.6f, 1.0f};
 // Distance of the boxes from the window's edges.
 inline constexpr int edgeMargin = 3;
 // Gap and border of the menus' columns and of a label-and-field row.
@@ -40,14 +37,6 @@ inline constexpr int fieldHeight = 13;
 inline constexpr int sliderInset = 26;
 inline constexpr int sliderHeight = 15;
 
-// Works for every colour field of the OpenGL widgets (four floats, RGBA).
-template <typename Color> void setColor(Color& color, Rgba c) {
-  color[0] = c.r;
-  color[1] = c.g;
-  color[2] = c.b;
-  color[3] = c.a;
-}
-
 // The typing rules and least width of a number field; no field takes a minus.
 struct FieldRules {
   bool point;
@@ -55,7 +44,7 @@ struct FieldRules {
   int minWidth;
 };
 
-std::unique_ptr<zrGUI::OGLPanel> makePanel(Rgba background);
+std::unique_ptr<zrGUI::OGLPanel> makePanel(const zrGUI::Rgba& background);
 std::unique_ptr<zrGUI::LineLabel> makeLabel(const std::string& text, zrGUI::Font* font,
                                             int minWidth = 1);
 // A framed label used as a button.

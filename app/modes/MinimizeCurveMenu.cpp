@@ -37,7 +37,7 @@ MinimizeCurveMenu::MinimizeCurveMenu(int width, int height, NBodyData* data,
 MinimizeCurveMenu::~MinimizeCurveMenu() = default;
 
 void MinimizeCurveMenu::createComponents() {
-  mainPanel = makePanel(boxColor);
+  mainPanel = makePanel(boxColour);
   resetCurveButton = makeButton("Reset curve", &font);
   minimizationStepButton = makeButton("Minimization step", &font);
   minimizeRestartButton = makeButton("Minimize restart", &font);
@@ -51,7 +51,7 @@ void MinimizeCurveMenu::createComponents() {
   degreeTitleLabel = makeLabel("Fourier series degree:", &font);
   currentDegreeLabel = makeLabel("  current=", &font);
   createFields();
-  sliderPanel = makePanel(boxColor);
+  sliderPanel = makePanel(boxColour);
   shiftSlider = makeSlider(width);
 }
 
@@ -146,14 +146,14 @@ void MinimizeCurveMenu::updateDiffActionLabel() {
 }
 
 void MinimizeCurveMenu::updateDegreeLabel() {
-  const int degree = static_cast<int>(data->minimize_fourier_x.size()) / 2 - 1;
+  const int degree = data->minimizedDegree();
   if (changesShown(shownDegree, degree))
     currentDegreeLabel->setText("  current=" + std::to_string(degree));
 }
 
 void MinimizeCurveMenu::onResetCurve(zrGUI::Component*, const zrGUI::MouseEvent& e) {
   if (!e.pressed) return;
-  part->runEngine("onResetCurve", [this] {
+  part->runEngine(log, "onResetCurve", [this] {
     data->startMinimization();
     part->resampleCurve();
     return true;

@@ -16,6 +16,7 @@
 #include "zrgl/gui/OGLRootPanel.h"
 #include "zrgl/gui/OGLSlider.h"
 #include "zrgl/gui/RasterFont.h"
+#include "zrgl/log/Logger.h"
 
 #include <memory>
 
@@ -91,6 +92,7 @@ private:
   std::unique_ptr<zrGUI::OGLCheckBox> animationBox_;
   NBodyData* data;
   MinimizeCurvePart* part;
+  Logger log = Logger::forClass("MinimizeCurveMenu"); // the engine errors its handlers catch
 
   // What the status lines show; 0 leaves the construction texts.
   int shownStep = 0;

@@ -52,7 +52,7 @@ void MinimizeCurvePart::handleEvent(SDL_Event* event) {
 void MinimizeCurvePart::update(double dt) {
   menu->refresh();
   if (coefficientCount() == 0)
-    runEngine("update", [this] {
+    runEngine(log, "update", [this] {
       data->startMinimization();
       resampleCurve();
       return coefficientCount() != 0;
@@ -62,7 +62,7 @@ void MinimizeCurvePart::update(double dt) {
     // A NaN does not stop the loop; the request just made still runs.
     if (data->minimizer.deltaA < stopDeltaA) menu->runBox().checked = false;
   }
-  if (takeDueRequest()) runEngine("realNextMinStep", [this] { return realNextMinStep(); });
+  if (takeDueRequest()) runEngine(log, "realNextMinStep", [this] { return realNextMinStep(); });
   if (menu->animationBox().checked) {
     data->shift += dt / (2.0 * data->N);
     data->shift -= std::trunc(data->shift);
@@ -79,17 +79,15 @@ bool MinimizeCurvePart::realNextMinStep() {
     elapsed = secondsSince(start);
   } while (data->minimizer.incStep == accepted && elapsed < batchSeconds);
   std::ostringstream msg;
-  msg << "  N=" << data->N << " FS_deg=" << coefficientCount() / 2 - 1
-      << " min_step_time=" << elapsed;
+  msg << "  N=" << data->N << " FS_deg=" << data->minimizedDegree() << " min_step_time=" << elapsed;
   log.log(Logger::DEBUG, "realNextMinStep", msg.str());
   resampleCurve();
   return true;
 }
 
 void MinimizeCurvePart::resampleCurve() {
-  constexpr int samplesPerDegree = 10;
-  const int c = coefficientCount();
-  if (c != 0) data->sampleMinimizedCurve(c / 2 * samplesPerDegree + samplesPerDegree);
+  if (coefficientCount() != 0)
+    data->sampleMinimizedCurve(NBodyData::screenIntervals(data->minimizedDegree()));
 }
 
 void MinimizeCurvePart::draw() {

@@ -25,8 +25,8 @@ public:
   void update(double dt) override;
   zrGUI::OGLRootPanel* getGUI() override;
 
-  // Samples the minimised curve anew with 10 d + 20 intervals, d its degree;
-  // without a minimised curve the old samples stay.
+  // Samples the minimised curve anew for the screen; without a minimised
+  // curve the old samples stay.
   void resampleCurve();
 
 private:

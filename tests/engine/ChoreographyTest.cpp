@@ -41,7 +41,7 @@ void drawSketch(NBodyData& data, const Curve& curve) {
   data.addCurvePoint(data.curve_x[0], data.curve_y[0]);
   data.centerCurve();
   data.fitFourier();
-  data.sampleFourierCurve(10 * data.minFourierDegree + 20);
+  data.sampleFourierCurve(NBodyData::screenIntervals(data.minFourierDegree));
 }
 
 void minimize(NBodyData& data) {
@@ -50,7 +50,7 @@ void minimize(NBodyData& data) {
     data.minimizeStep();
     if (data.minimizer.deltaA < kConverged) break;
   }
-  data.sampleMinimizedCurve(10 * static_cast<int>(data.minimize_fourier_x.size() / 2) + 10);
+  data.sampleMinimizedCurve(NBodyData::screenIntervals(data.minimizedDegree()));
 }
 
 // Newton steps from a reset until err < target; returns their count.

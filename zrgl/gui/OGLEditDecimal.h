@@ -2,19 +2,13 @@
 // The drawn number field.
 
 #include "zrgl/gui/EditDecimal.h"
-#include "zrgl/gui/OGLEditFieldLook.h"
+#include "zrgl/gui/OGLEditField.h"
 
 namespace zrGUI {
 
-class OGLEditDecimal : public EditDecimal, public OGLEditFieldLook {
+class OGLEditDecimal : public OGLEditField<EditDecimal> {
 public:
-  OGLEditDecimal(double value, Font* font) : EditDecimal(value, font) {}
-
-  void drawAt(int x, int y) override { drawField(*this, width, editing, x, y); }
-  int getWidth() const override { return EditDecimal::getWidth() + 2 * padding; }
-  int getHeight() const override { return EditDecimal::getHeight() + 2 * padding; }
-
-  void setPadding(int p) { padding = p; }
+  using OGLEditField::OGLEditField;
 };
 
 } // namespace zrGUI

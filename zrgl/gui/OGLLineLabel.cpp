@@ -3,7 +3,7 @@
 namespace zrGUI {
 
 OGLLineLabel::OGLLineLabel(const std::string& text, Font* font)
-    : LineLabel("", font), inner(std::make_unique<LineLabel>(text, font)) {
+    : Padded("", font), inner(std::make_unique<LineLabel>(text, font)) {
   setText(text);
 }
 

@@ -3,6 +3,7 @@
 
 #include "zrgl/gui/LineLabel.h"
 #include "zrgl/gui/OGLColorManagement.h"
+#include "zrgl/gui/Padded.h"
 
 #include <memory>
 
@@ -12,22 +13,17 @@ namespace zrGUI {
 // the frame; the widget's own label part stays empty. With the raster font a
 // text of n >= 1 characters makes it 9n + 4 + 2p wide and 17 + 2p high, and
 // setText resizes it at once.
-class OGLLineLabel : public LineLabel, public OGLColorManagement {
+class OGLLineLabel : public Padded<LineLabel>, public OGLColorManagement {
 public:
   static constexpr int inset = 2;
 
   OGLLineLabel(const std::string& text, Font* font);
 
   void drawAt(int x, int y) override;
-  int getWidth() const override { return LineLabel::getWidth() + 2 * padding; }
-  int getHeight() const override { return LineLabel::getHeight() + 2 * padding; }
   std::string getText() const override { return inner->getText(); }
   void setText(const std::string& text) override;
 
-  void setPadding(int p) { padding = p; }
-
   std::unique_ptr<LineLabel> inner;
-  int padding = 0;
 };
 
 } // namespace zrGUI

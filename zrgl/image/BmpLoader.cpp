@@ -76,8 +76,8 @@ bool decodable(const BmpHeader& h) {
   }
 }
 
-std::vector<Rgba> readPalette(ByteCursor& in, const BmpHeader& h) {
-  std::vector<Rgba> palette;
+std::vector<ImagePixel> readPalette(ByteCursor& in, const BmpHeader& h) {
+  std::vector<ImagePixel> palette;
   if (h.bits > 8) return palette;
   std::size_t count = std::size_t{1} << h.bits;
   if (h.colourCount != 0 && h.colourCount < count) count = h.colourCount;
@@ -92,12 +92,13 @@ std::vector<Rgba> readPalette(ByteCursor& in, const BmpHeader& h) {
   return palette;
 }
 
-Rgba lookUp(const std::vector<Rgba>& palette, unsigned index) {
+ImagePixel lookUp(const std::vector<ImagePixel>& palette, unsigned index) {
   if (index >= palette.size()) throw MalformedInput("index outside the palette");
   return palette[index];
 }
 
-Rgba pixelAt(std::span<const std::uint8_t> row, int x, int bits, const std::vector<Rgba>& palette) {
+ImagePixel pixelAt(std::span<const std::uint8_t> row, int x, int bits,
+                   const std::vector<ImagePixel>& palette) {
   switch (bits) {
   case 1: return lookUp(palette, (row[x / 8] >> (7 - x % 8)) & 1);
   case 4: return lookUp(palette, x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
@@ -108,7 +109,7 @@ Rgba pixelAt(std::span<const std::uint8_t> row, int x, int bits, const std::vect
 }
 
 // Rows are padded to a multiple of 4 bytes; the last one may lack its pad.
-void decodeUncompressed(ByteCursor& in, const BmpHeader& h, const std::vector<Rgba>& palette,
+void decodeUncompressed(ByteCursor& in, const BmpHeader& h, const std::vector<ImagePixel>& palette,
                         RgbaImage& image) {
   std::size_t rowBits = static_cast<std::size_t>(h.width) * h.bits;
   std::size_t stride = (rowBits + 31) / 32 * 4;
@@ -132,9 +133,9 @@ int decode(FileBytes file, PixelArray* pixels, int* width, int* height, bool top
   if (!pictureFitsFile(h->width, h->height, file.size(), pixelsPerByte)) return IMAGE_FAILED;
   if (!pixels) return IMAGE_SIZE_ONLY;
 
-  std::vector<Rgba> palette = readPalette(in, *h);
+  std::vector<ImagePixel> palette = readPalette(in, *h);
   // Pixels that RLE escapes skip take the first palette entry.
-  Rgba fill = palette.empty() ? Rgba{0, 0, 0, opaque} : palette[0];
+  ImagePixel fill = palette.empty() ? ImagePixel{0, 0, 0, opaque} : palette[0];
   RgbaImage image(h->width, h->height, file.size(), pixelsPerByte, !h->topDown, topRowFirst, fill);
   if (rle) {
     in.seek(h->dataOffset);

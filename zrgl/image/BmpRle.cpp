@@ -10,7 +10,8 @@ constexpr std::uint8_t lowNibble = 0x0F;
 // Where the next pixel goes: column x of stored row y.
 class RlePen {
 public:
-  RlePen(const std::vector<Rgba>& palette, RgbaImage& image) : palette_(palette), image_(image) {}
+  RlePen(const std::vector<ImagePixel>& palette, RgbaImage& image)
+      : palette_(palette), image_(image) {}
 
   // Encoders write the pad bytes of a row as pixels too: what passes the end
   // of the row is dropped.
@@ -31,7 +32,7 @@ public:
   int x = 0, y = 0;
 
 private:
-  const std::vector<Rgba>& palette_;
+  const std::vector<ImagePixel>& palette_;
   RgbaImage& image_;
 };
 
@@ -56,7 +57,7 @@ void readLiteral(ByteCursor& in, int count, int bitsPerIndex, RlePen& pen) {
 }
 } // namespace
 
-void decodeBmpRle(ByteCursor& in, int bitsPerIndex, const std::vector<Rgba>& palette,
+void decodeBmpRle(ByteCursor& in, int bitsPerIndex, const std::vector<ImagePixel>& palette,
                   RgbaImage& image) {
   RlePen pen(palette, image);
   while (!pen.done()) {

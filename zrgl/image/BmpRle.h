@@ -10,5 +10,5 @@
 // bitsPerIndex is 8 or 4. Pixels past the end of a row are dropped. Throws
 // MalformedInput when an index is outside the palette, a delta leaves the
 // picture or the data end before the picture.
-void decodeBmpRle(ByteCursor& in, int bitsPerIndex, const std::vector<Rgba>& palette,
+void decodeBmpRle(ByteCursor& in, int bitsPerIndex, const std::vector<ImagePixel>& palette,
                   RgbaImage& image);

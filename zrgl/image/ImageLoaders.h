@@ -33,3 +33,7 @@ int loadTGA(const char* fileName, PixelArray* pixels, int* width, int* height, b
 int decodeBMP(FileBytes file, PixelArray* pixels, int* width, int* height, bool topRowFirst);
 int decodePCX(FileBytes file, PixelArray* pixels, int* width, int* height, bool topRowFirst);
 int decodeTGA(FileBytes file, PixelArray* pixels, int* width, int* height, bool topRowFirst);
+
+// One of decodeBMP, decodePCX and decodeTGA.
+using ImageDecoder = int (*)(FileBytes file, PixelArray* pixels, int* width, int* height,
+                             bool topRowFirst);

@@ -37,9 +37,9 @@ bool hasPalette(FileBytes file) {
          file[file.size() - paletteBlock] == paletteMarker;
 }
 
-std::vector<Rgba> readPalette(FileBytes file) {
+std::vector<ImagePixel> readPalette(FileBytes file) {
   ByteCursor in(file, file.size() - paletteBlock + 1);
-  std::vector<Rgba> palette;
+  std::vector<ImagePixel> palette;
   for (std::size_t i = 0; i < paletteEntries; ++i) {
     auto e = in.take(3);
     palette.push_back({e[0], e[1], e[2], opaque});
@@ -49,7 +49,7 @@ std::vector<Rgba> readPalette(FileBytes file) {
 
 // The data are one stream of height lines of bytesPerLine indices each, of
 // which the first width are pixels; runs may go on from one line to the next.
-void decodeLines(ByteCursor& in, const PcxHeader& h, const std::vector<Rgba>& palette,
+void decodeLines(ByteCursor& in, const PcxHeader& h, const std::vector<ImagePixel>& palette,
                  RgbaImage& image) {
   std::size_t total = static_cast<std::size_t>(h.bytesPerLine) * h.height;
   std::size_t n = 0;
@@ -84,7 +84,7 @@ int decode(FileBytes file, PixelArray* pixels, int* width, int* height, bool top
     return IMAGE_FAILED;
   if (!pixels) return IMAGE_SIZE_ONLY;
 
-  std::vector<Rgba> palette = readPalette(file);
+  std::vector<ImagePixel> palette = readPalette(file);
   RgbaImage image(h.width, h.height, file.size(), maxPixelsPerByte, false, topRowFirst);
   ByteCursor data(file.first(file.size() - paletteBlock), headerSize);
   decodeLines(data, h, palette, image);

@@ -5,10 +5,6 @@
 #include "zrgl/file/WholeFile.h"
 #include "zrgl/image/ImageLoaders.h"
 
-// One of decodeBMP, decodePCX and decodeTGA.
-using ImageDecoder = int (*)(FileBytes file, PixelArray* pixels, int* width, int* height,
-                             bool topRowFirst);
-
 // The file's bytes decoded by `decode`; IMAGE_FAILED when it cannot be read.
 int loadImageFile(const char* fileName, ImageDecoder decode, PixelArray* pixels, int* width,
                   int* height, bool topRowFirst);

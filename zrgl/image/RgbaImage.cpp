@@ -19,7 +19,7 @@ bool pictureFitsFile(int width, int height, std::size_t fileBytes, std::size_t p
 }
 
 RgbaImage::RgbaImage(int width, int height, std::size_t fileBytes, std::size_t pixelsPerByte,
-                     bool storedBottomUp, bool topRowFirst, Rgba fill)
+                     bool storedBottomUp, bool topRowFirst, ImagePixel fill)
     : width_(width), height_(height), flipRows_(storedBottomUp == topRowFirst) {
   if (!pictureFitsFile(width, height, fileBytes, pixelsPerByte))
     throw MalformedInput("picture empty or larger than its file can hold");
@@ -31,7 +31,7 @@ RgbaImage::RgbaImage(int width, int height, std::size_t fileBytes, std::size_t p
   }
 }
 
-void RgbaImage::set(int row, int column, Rgba colour) {
+void RgbaImage::set(int row, int column, ImagePixel colour) {
   assert(row >= 0 && row < height_ && column >= 0 && column < width_);
   int arrayRow = flipRows_ ? height_ - 1 - row : row;
   std::uint8_t* p = &bytes_[(static_cast<std::size_t>(arrayRow) * width_ + column) * 4];

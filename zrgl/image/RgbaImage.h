@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-struct Rgba {
+// One pixel of a picture: red, green, blue and alpha, 0 to 255 each.
+struct ImagePixel {
   std::uint8_t r, g, b, a;
-  bool operator==(const Rgba&) const = default;
+  bool operator==(const ImagePixel&) const = default;
 };
 
 inline constexpr std::uint8_t opaque = 255;
@@ -23,7 +24,7 @@ class RgbaImage {
 public:
   // Throws MalformedInput unless pictureFitsFile.
   RgbaImage(int width, int height, std::size_t fileBytes, std::size_t pixelsPerByte,
-            bool storedBottomUp, bool topRowFirst, Rgba fill = {0, 0, 0, opaque});
+            bool storedBottomUp, bool topRowFirst, ImagePixel fill = {0, 0, 0, opaque});
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -31,9 +32,9 @@ public:
 
   // Stored row `row` (0 being the first in the file), column `column`;
   // both must be inside the picture.
-  void set(int row, int column, Rgba colour);
+  void set(int row, int column, ImagePixel colour);
   // The same through one running index, row after row in stored order.
-  void set(std::size_t index, Rgba colour) {
+  void set(std::size_t index, ImagePixel colour) {
     set(static_cast<int>(index / width_), static_cast<int>(index % width_), colour);
   }
 

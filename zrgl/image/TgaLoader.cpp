@@ -58,7 +58,7 @@ bool decodable(const TgaHeader& h) {
 
 // A true-colour value of 15/16 (5 bits a channel, red highest), 24 or 32 bits
 // (blue, green, red[, alpha]).
-Rgba colourAt(std::span<const std::uint8_t> v, int bits) {
+ImagePixel colourAt(std::span<const std::uint8_t> v, int bits) {
   if (bits <= 16) {
     unsigned w = v[0] | v[1] << 8;
     return {static_cast<std::uint8_t>((w >> 7) & 0xF8), static_cast<std::uint8_t>((w >> 2) & 0xF8),
@@ -82,7 +82,7 @@ public:
     }
   }
   std::size_t size() const { return bytesOf(h_.bits); }
-  Rgba operator()(std::span<const std::uint8_t> v) const {
+  ImagePixel operator()(std::span<const std::uint8_t> v) const {
     switch (h_.baseType()) {
     case COLOUR_MAPPED: {
       // Indices count from the map's first entry.
@@ -98,7 +98,7 @@ public:
 
 private:
   const TgaHeader& h_;
-  std::vector<Rgba> map_;
+  std::vector<ImagePixel> map_;
 };
 
 // Packets run on from one row to the next; none may pass the last pixel.
@@ -109,7 +109,7 @@ void decodeRle(ByteCursor& in, const ValueReader& value, RgbaImage& image) {
     std::size_t count = (packet & packetCount) + 1u;
     if (count > total - n) throw MalformedInput("packet passes the end of the picture");
     if (packet & runPacket) {
-      Rgba c = value(in.take(value.size()));
+      ImagePixel c = value(in.take(value.size()));
       for (std::size_t i = 0; i < count; ++i) image.set(n++, c);
     } else {
       for (std::size_t i = 0; i < count; ++i) image.set(n++, value(in.take(value.size())));

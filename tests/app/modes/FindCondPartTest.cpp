@@ -124,6 +124,7 @@ TEST_F(FindCondPartTest, ATrajectoryTooLongToRecordIsRefused) {
     EXPECT_TRUE(data.simMatchesConditions());
   }
   EXPECT_EQ(log.count("trajectory too large"), 2);
+  EXPECT_EQ(log.count("FindCondMenu::onComputeTrajectory|"), 2); // the handler's own class
   retype("Trajetory time=2PI/N*", "2");
   clickOn(menu(), "Compute trajectory");
   EXPECT_EQ(data.simPointCount(), 2 * data.stepsPerShift + 1);
@@ -162,6 +163,7 @@ TEST_F(FindCondPartTest, AnEngineErrorIsLoggedOnceAndStopsTheLoop) {
   box("Run enhance").checked = true;
   for (int i = 0; i < 5; ++i) frame(part);
   EXPECT_EQ(log.count("ERROR|"), 1);
+  EXPECT_EQ(log.count("FindCondPart::update|"), 1);
   EXPECT_FALSE(box("Run enhance").checked);
   EXPECT_EQ(data.minimize_fourier_x, curve);
   clickOn(menu(), "Reset conditions");
@@ -236,10 +238,7 @@ TEST_F(FindCondPartTest, TheMenuStandsWhereItsLayoutPutsIt) {
                         {"Enhance step", 6, 158, 112, 17},
                         {"Trajetory time=2PI/N*", 6, 198, 189, 13},
                         {"Animation", 6, 254, 99, 17}});
-  const auto& strip = *menu().children().at(1);
-  EXPECT_EQ(strip.x, 3);
-  EXPECT_EQ(strip.y, windowHeight - 28);
-  EXPECT_EQ(strip.getWidth(), 794);
+  expectSliderStripAtTheBottom(menu());
 }
 
 } // namespace

@@ -161,12 +161,7 @@ TEST_F(MinimizeCurvePartTest, TheMenuStandsWhereItsLayoutPutsIt) {
                         {"Minimization step", 6, 170, 157, 17},
                         {"Run minimization", 6, 190, 162, 17},
                         {"Animation", 6, 250, 99, 17}});
-  // The slider strip: (W - 6) x 25 at (3, H - 28), its slider 10 pixels in.
-  const auto& strip = *menu().children().at(1);
-  EXPECT_EQ(strip.x, 3);
-  EXPECT_EQ(strip.y, windowHeight - 28);
-  EXPECT_EQ(strip.getWidth(), windowWidth - 6);
-  EXPECT_EQ(strip.getHeight(), 25);
+  expectSliderStripAtTheBottom(menu());
   EXPECT_FALSE(findText(menu(), "Minimize restart").component);
 }
 

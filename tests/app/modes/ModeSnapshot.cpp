@@ -8,6 +8,7 @@
 #include "app/modes/InputCurvePart.h"
 #include "app/modes/MinimizeCurvePart.h"
 #include "engine/NBodyData.h"
+#include "tests/app/modes/SceneFrame.h"
 #include "tests/zrgl/support/TestWindow.h"
 #include "zrgl/Drawing.h"
 #include "zrgl/gui/CheckBox.h"
@@ -36,14 +37,7 @@ void sketchEight(NBodyData& data, int points) {
 }
 
 void beginScene(zrglOrthoCam& camera, const NBodyData& data) {
-  // The application's depth set-up: layers by z, the GUI's at equal depth.
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glClearColor(1, 1, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  camera.apply(0);
+  beginSceneFrame(camera);
   glLineWidth(2);
   glColor3f(0.5f, 0.6f, 0.75f);
   drawPolyline(data.minCurveX, data.minCurveY);

@@ -1,5 +1,6 @@
 #include "tests/app/modes/ModesFixture.h"
 
+#include "tests/app/modes/SceneFrame.h"
 #include "zrgl/gui/TextInterface.h"
 
 #include <GL/gl.h>
@@ -36,14 +37,7 @@ TestWindow& testWindow() {
 ModesFixture::ModesFixture() { testWindow(); }
 
 void ModesFixture::frame(zrGamePart& part, double dt) {
-  // The application's depth set-up: layers by z, the GUI's at equal depth.
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glClearColor(1, 1, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  camera.apply(0);
+  beginSceneFrame(camera);
   part.update(dt);
   part.draw();
 }
@@ -115,6 +109,15 @@ void expectPlaced(zrGUI::Container& root, std::initializer_list<ExpectedBox> box
     EXPECT_EQ(p.component->getWidth(), box.w) << box.text;
     EXPECT_EQ(p.component->getHeight(), box.h) << box.text;
   }
+}
+
+void expectSliderStripAtTheBottom(zrGUI::Container& menu) {
+  ASSERT_GE(menu.children().size(), 2u);
+  const zrGUI::Component& strip = *menu.children()[1];
+  EXPECT_EQ(strip.x, 3);
+  EXPECT_EQ(strip.y, windowHeight - 28);
+  EXPECT_EQ(strip.getWidth(), windowWidth - 6);
+  EXPECT_EQ(strip.getHeight(), 25);
 }
 
 void clickOn(zrGUI::Container& root, const std::string& prefix, int button) {

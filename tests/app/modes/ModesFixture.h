@@ -70,6 +70,9 @@ struct ExpectedBox {
   int x, y, w, h;
 };
 void expectPlaced(zrGUI::Container& root, std::initializer_list<ExpectedBox> boxes);
+// A compute screen's slider strip, the menu's second child: (W - 6) x 25 at
+// (3, H - 28).
+void expectSliderStripAtTheBottom(zrGUI::Container& menu);
 // The text of that component.
 std::string textOf(zrGUI::Container& root, const std::string& prefix);
 // A click in the middle of the component that shows `prefix`.

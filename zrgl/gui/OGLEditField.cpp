@@ -1,8 +1,8 @@
-#include "zrgl/gui/OGLEditFieldLook.h"
+#include "zrgl/gui/OGLEditField.h"
 
 namespace zrGUI {
 
-void OGLEditFieldLook::drawField(LineLabel& field, int textWidth, bool editing, int x,
+void OGLEditFieldLook::drawField(LineLabel& field, int textWidth, int padding, bool editing, int x,
                                  int y) const {
   const int h = field.getHeight();
   useColour(editing ? editingBackground : background);

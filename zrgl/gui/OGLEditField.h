@@ -3,6 +3,7 @@
 
 #include "zrgl/gui/LineLabel.h"
 #include "zrgl/gui/OGLColorManagement.h"
+#include "zrgl/gui/Padded.h"
 
 namespace zrGUI {
 
@@ -14,10 +15,20 @@ struct OGLEditFieldLook : OGLColorManagement {
   static constexpr int cursorWidth = 2;
 
   // `textWidth` is the label's own extent, without its minimum width.
-  void drawField(LineLabel& field, int textWidth, bool editing, int x, int y) const;
+  void drawField(LineLabel& field, int textWidth, int padding, bool editing, int x, int y) const;
 
-  int padding = 0;
   Rgba editingBackground{0, 0.5f, 0, 1};
+};
+
+// An edit field of the widget logic `Field` (a LineLabel with an `editing`
+// flag), padded and drawn with that look.
+template <class Field> class OGLEditField : public Padded<Field>, public OGLEditFieldLook {
+public:
+  using Padded<Field>::Padded;
+
+  void drawAt(int x, int y) override {
+    drawField(*this, this->width, this->padding, this->editing, x, y);
+  }
 };
 
 } // namespace zrGUI
