@@ -96,7 +96,7 @@ TEST(BasicCnTaylor, BuildingBlocksOfAFastIntegratorAgreeWithTheGraphs) {
   x[3] = 0.6;
   DMatrix M(d, d);
   for (int i = 0; i < d; ++i)
-    for (int j = 0; j < d; ++j) M[i][j] = (i == j) + 0.1 * (i - 2 * j) / d;
+    for (int j = 0; j < d; ++j) M[i][j] = (i == j ? 1.0 : 0.0) + 0.1 * (i - 2 * j) / d;
   DMatrix before(d, d);
   const DVector stepBefore = fast(x, before);
   for (DCnTaylor* taylor : {&fast, &graph}) {
