@@ -34,7 +34,8 @@ BasicCnTaylor<map::DCnMap>::Graphs::~Graphs() {
 
 // The holders of the series of f, Df, x and V, each a constant node of its
 // own with p + 3 coefficients that the steps write, then the graphs of V'.
-// Whatever a failure leaves built is released with the unfinished Graphs.
+// On a failure the unfinished Graphs go, releasing the holders and every
+// column of V' already finished.
 BasicCnTaylor<map::DCnMap>::Graphs& BasicCnTaylor<map::DCnMap>::graphs() {
   if (graphs_ != nullptr) return *graphs_;
   const int count = order + 2;
