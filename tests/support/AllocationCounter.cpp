@@ -9,6 +9,7 @@ namespace {
 std::atomic<long long> calls{0};
 std::atomic<std::size_t> bytes{0};
 std::atomic<long long> failIn{-1};
+std::atomic<long long> liveBlocks{0};
 
 // An alignment of 0 stands for malloc's own.
 void* allocate(std::size_t size, std::align_val_t align = {}) {
@@ -24,7 +25,14 @@ void* allocate(std::size_t size, std::align_val_t align = {}) {
                 ? std::malloc(size)
                 : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
   if (p == nullptr) throw std::bad_alloc();
+  ++liveBlocks;
   return p;
+}
+
+void release(void* p) noexcept {
+  if (p == nullptr) return;
+  --liveBlocks;
+  std::free(p);
 }
 
 void* allocateOrNull(std::size_t size, std::align_val_t align) noexcept {
@@ -45,6 +53,8 @@ void restart() {
 }
 
 Counts counted() { return {calls.load(), bytes.load()}; }
+
+long long live() { return liveBlocks.load(); }
 
 void failAfter(long long k) { failIn.store(k < 0 ? -1 : k); }
 
@@ -70,15 +80,15 @@ void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_
 void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
   return allocateOrNull(size, align);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { release(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { release(p); }

@@ -1,8 +1,8 @@
 #pragma once
 // Replaces the global operator new of the test executable that links
-// AllocationCounter.cpp: it counts the allocations and their bytes, and can
-// make one chosen allocation fail with std::bad_alloc, as an exhausted
-// memory would at that point.
+// AllocationCounter.cpp: it counts the allocations, their bytes and the
+// blocks not yet freed, and can make one chosen allocation fail with
+// std::bad_alloc, as an exhausted memory would at that point.
 
 #include <cstddef>
 
@@ -16,6 +16,8 @@ struct Counts {
 // Counts from zero again.
 void restart();
 Counts counted();
+// Blocks allocated and not yet freed, since the program began.
+long long live();
 
 // The allocation after the next `k` throws std::bad_alloc, once; those
 // before and after it succeed. A negative k fails none.

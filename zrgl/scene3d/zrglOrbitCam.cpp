@@ -34,11 +34,12 @@ double zrglOrbitCam::currentYaw() const {
   return yaw + static_cast<double>(pointerX - rotateStartX) / viewportWidth * pi;
 }
 
+// Negative past the origin: the eye goes on through it to the mirror point.
 double zrglOrbitCam::currentDistance() const {
   if (!zooming) return distance;
-  const double factor =
-      1.0 + static_cast<double>(pointerY - zoomStartY) / viewportHeight * zoomPerHeight;
-  return std::clamp(distance * std::max(factor, minZoomFactor), minDistance, maxDistance);
+  const double dragged = distance + static_cast<double>(pointerY - zoomStartY) / viewportHeight *
+                                        distance * zoomPerHeight;
+  return std::fabs(dragged) < minDistance ? std::copysign(minDistance, dragged) : dragged;
 }
 
 float zrglOrbitCam::eyeX() const {
@@ -77,7 +78,7 @@ void zrglOrbitCam::endRotate() {
 }
 
 void zrglOrbitCam::endZoom() {
-  distance = currentDistance();
+  distance = std::fabs(currentDistance());
   zooming = false;
 }
 

@@ -2,21 +2,19 @@
 // A camera on a sphere around the origin of a 3-D scene, z up: yaw about the
 // z axis, pitch above the x-y plane and distance. A drag of the pointer turns
 // it (a whole viewport's width or height: half a turn) or moves it in and out
-// (a whole height down: three times as far; upwards nearer, but never onto
-// the origin); while a drag goes on the dragged view is shown and the stored
-// values stay, and ending the drag commits it. The view goes into the
+// (a whole height down: three times as far; half a height up: onto the
+// origin, and beyond it to the mirror point, whose distance is stored when
+// the drag ends); while a drag goes on the dragged view is shown and the
+// stored values stay, and ending the drag commits it. The view goes into the
 // projection matrix, on top of the projection saved with saveProjection.
 
 #include <array>
 
 class zrglOrbitCam {
 public:
-  // As the 2-D camera keeps its size: one zoom drag brings the eye no nearer
-  // than this part of its distance, however far up the pointer goes, and the
-  // distance never leaves [minDistance, maxDistance].
-  static constexpr double minZoomFactor = 0.05;
+  // The least magnitude of a dragged distance: a drag that ends on the origin
+  // leaves a distance that a later drag can grow again.
   static constexpr double minDistance = 1e-9;
-  static constexpr double maxDistance = 1e9;
 
   void saveProjection();
 

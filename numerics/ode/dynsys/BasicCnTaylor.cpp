@@ -44,40 +44,31 @@ template <> struct Lanes<1> {
 
 BasicCnTaylor<map::DCnMap>::BasicCnTaylor(map::DCnMap* map, int p, const double& h,
                                           Evaluation evaluation)
-    : map(map), step(h), order(p + 1), dimension_(map->imageDimension()), evaluation_(evaluation),
-      fieldSeries(dimension_, 1), solutionSeries(dimension_, 1), rightHandSides(dimension_, 1),
-      higherOrderTerms(dimension_, 1), zeroNode(p + 3, 0.0) {
+    : map(map), step(h), order(p + 1), dimension_(map->imageDimension()), evaluation_(evaluation) {
   if (map->getOrder() != order) map->setOrder(order);
-  map::buildMultipointerLists(dimension_, rank(), multipointerLists);
-  buildHolders();
   if (evaluation_ == Evaluation::Graph)
-    createVariationalTrees();
+    graphs();
   else
     buildRows();
 }
 
-BasicCnTaylor<map::DCnMap>::~BasicCnTaylor() {
-  multipointerLists.clear();
-  releaseAll(higherOrderTerms);
-  releaseAll(rightHandSides);
-  releaseAll(solutionSeries);
-  releaseAll(fieldSeries);
-}
-
-void BasicCnTaylor<map::DCnMap>::releaseAll(map::SeriesContainer& container) {
-  for (Node<double>*& node : container) {
-    map::release(node);
-    node = nullptr;
-  }
-}
+BasicCnTaylor<map::DCnMap>::~BasicCnTaylor() = default;
 
 vectalg::DVector BasicCnTaylor<map::DCnMap>::operator()(const vectalg::DVector& x) {
+  requireMapOrder();
   return evaluation_ == Evaluation::Graph ? graphStep(x, nullptr) : fastStep(x, nullptr);
 }
 
 vectalg::DVector BasicCnTaylor<map::DCnMap>::operator()(const vectalg::DVector& x,
                                                         vectalg::DMatrix& D) {
+  requireMapOrder();
   return evaluation_ == Evaluation::Graph ? graphStep(x, &D) : fastStep(x, &D);
+}
+
+// A step asks the map for coefficients 0, 1, .. order - 1 in turn; the first
+// that it lacks is the one its error names.
+void BasicCnTaylor<map::DCnMap>::requireMapOrder() const {
+  if (map->getOrder() < order) map->requireCoefficient(map->getOrder());
 }
 
 void BasicCnTaylor<map::DCnMap>::buildRows() {

@@ -24,6 +24,7 @@
 #include "numerics/ode/vectalg/Matrix.h"
 #include "numerics/ode/vectalg/Vector.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -35,9 +36,9 @@ template <> class BasicCnTaylor<map::DCnMap> {
 public:
   enum class Evaluation { Fast, Graph };
 
-  // Order p, step h (copied). Raises the map's coefficient count to p + 1 and
-  // builds the variational equations once. The map must outlive every step,
-  // not the integrator.
+  // Order p, step h (copied). Raises the map's coefficient count to p + 1;
+  // the Graph evaluation builds the variational equations here, the Fast one
+  // its sparse rows. The map must outlive every step, not the integrator.
   BasicCnTaylor(map::DCnMap* map, int p, const double& h, Evaluation evaluation = Evaluation::Fast);
   BasicCnTaylor(const BasicCnTaylor&) = delete;
   BasicCnTaylor& operator=(const BasicCnTaylor&) = delete;
@@ -53,19 +54,51 @@ public:
   double getStep() const { return step; }
   int getOrder() const { return order; }
 
-  // Building blocks of the Graph evaluation; computeVariationalCoefficients
-  // throws std::runtime_error on a Fast integrator, which has no graphs of V'.
+  // Building blocks of the Graph evaluation. They work in either mode: a Fast
+  // integrator builds the holders and graphs on the first call of any of
+  // them, so that one that only steps never pays for them.
   void computeCoefficients(const vectalg::DVector& x, int maxLevel, int count);
   void computeVariationalCoefficients(int maxLevel, int count);
   void setInitialCondition(const vectalg::DVector& x);
   void setInitialDerivative(const vectalg::DVector& x, const vectalg::DMatrix& M);
+  // Builds the graphs of V' unless they exist.
   void createVariationalTrees();
   void createVariationalNodes(const map::Multipointer& m);
   map::Node<double>* derivativeOfComposition(const map::Multipointer& v, const map::Multipointer& m,
                                              int n, int k);
+  // The series the building blocks write: of f and Df, and of x and V.
+  const map::SeriesContainer& getFieldSeries() { return graphs().fieldSeries; }
+  const map::SeriesContainer& getSolutionSeries() { return graphs().solutionSeries; }
 
 private:
-  void buildHolders();
+  // What the Graph evaluation reads and writes. Entry (i) of the series
+  // containers holds component i, entry (i, r) its derivative by variable r;
+  // every holder is a constant node of its own with p + 3 coefficients.
+  // rightHandSides(i) is fieldSeries(i) itself, rightHandSides(i, j) the graph
+  // of V_ij' or the zero node.
+  struct Graphs {
+    Graphs(int dimension, int count);
+    Graphs(const Graphs&) = delete;
+    Graphs& operator=(const Graphs&) = delete;
+    ~Graphs();
+
+    map::SeriesContainer fieldSeries;
+    map::SeriesContainer solutionSeries;
+    map::SeriesContainer rightHandSides;
+    map::SeriesContainer higherOrderTerms; // derivative levels above 1: never formed
+    map::ConsNode<double> zeroNode;
+    std::vector<std::vector<map::Multipointer>> multipointerLists;
+  };
+  // The graphs, built on first use.
+  Graphs& graphs();
+  void buildVariationalTrees(Graphs& g);
+  void buildVariationalNodes(Graphs& g, const map::Multipointer& m);
+  map::Node<double>* composition(Graphs& g, const map::Multipointer& v, const map::Multipointer& m,
+                                 int n, int k);
+
+  // Throws the map's own error when another integrator has lowered its
+  // coefficient count below what a step asks of it.
+  void requireMapOrder() const;
   void buildRows();
   vectalg::DVector graphStep(const vectalg::DVector& x, vectalg::DMatrix* D);
   vectalg::DVector fastStep(const vectalg::DVector& x, vectalg::DMatrix* D);
@@ -86,22 +119,13 @@ private:
   // one).
   static constexpr int columnBlock = 8;
   static constexpr int smallBlock = 4;
-  void releaseAll(map::SeriesContainer& container);
 
   map::DCnMap* map;
   double step;
   int order; // p + 1: a step sums a polynomial of this degree
   int dimension_;
   Evaluation evaluation_;
-
-  // Graph evaluation. The Fast one has the holders of the series too, so
-  // that computeCoefficients and setInitial* serve it, but no graphs of V'.
-  map::SeriesContainer fieldSeries;
-  map::SeriesContainer solutionSeries;
-  map::SeriesContainer rightHandSides;
-  map::SeriesContainer higherOrderTerms;
-  map::ConsNode<double> zeroNode;
-  std::vector<std::vector<map::Multipointer>> multipointerLists;
+  std::unique_ptr<Graphs> graphs_;
 
   // Fast evaluation. Term t of row i (rowStart[i] <= t < rowStart[i+1]) is
   // dfi/dx(termVariable[t]), whose graph is entry termEntry[t] of the map's

@@ -71,8 +71,8 @@ private:
   void refuseVariableExponent(const std::string& base, const std::string& exponent) const;
   [[noreturn]] void undefinedSymbol(const std::string& text);
 
-  // Whether an operand depends on variable k as the rules below ask it: its
-  // name occurs in it. An empty operand throws std::out_of_range.
+  // dependsOn of a copy of the operand, in one pass where the variable's name
+  // is no function's. An empty operand throws std::out_of_range.
   bool operandDependsOn(std::string operand, int k) const;
   // The derivative of an operand, whose enclosing brackets go first, in place.
   std::string diffOperand(std::string& operand, int k) const;

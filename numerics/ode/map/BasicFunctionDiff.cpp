@@ -86,10 +86,13 @@ bool BasicFunction<double>::mentions(const std::string& text, int k) const {
   return anyOperand(text, [&name](std::string_view word) { return word == name; });
 }
 
-// For every text the parser accepts (no exponent names a variable) this is
-// dependsOn, unless a variable bears a function's name; it costs one pass
-// over the text instead of a walk that splits the text again at every level.
+// dependsOn walks the operand as the parser splits it, again at every level.
+// A variable whose name no function bears occurs in a text the parser accepts
+// only as a leaf (no exponent names a variable), so there one pass over the
+// operand words gives the same answer. A function's name also stands before
+// the argument of a call: that text takes the walk.
 bool BasicFunction<double>::operandDependsOn(std::string operand, int k) const {
+  if (isFunctionName(names[k])) return dependsOn(operand, k);
   removeBrackets(operand);
   return mentions(operand, k);
 }

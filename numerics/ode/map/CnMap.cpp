@@ -83,12 +83,7 @@ void CnMap<vectalg::DMatrix, 1>::reset() {
 
 void CnMap<vectalg::DMatrix, 1>::computeDerivatives(const vectalg::DVector& x, SeriesContainer& out,
                                                     int k, int minLevel, int maxLevel) {
-  if (k >= order) {
-    std::ostringstream text;
-    text << "CnMap::computeDerivatives - requested order=" << k << " is to large!\n"
-         << "Object CnMap has order=" << order << "\n";
-    throw std::runtime_error(text.str());
-  }
+  requireCoefficient(k);
   if (out.dimension() != imageDimension_ || maxLevel > 1 || out.rank() < maxLevel || minLevel < 0 ||
       minLevel > maxLevel)
     throw std::runtime_error(
@@ -102,6 +97,14 @@ void CnMap<vectalg::DMatrix, 1>::computeDerivatives(const vectalg::DVector& x, S
     for (std::ptrdiff_t e = first; e < last; ++e, ++target)
       (*target)->coefficients[k] = series_[e][k];
   }
+}
+
+void CnMap<vectalg::DMatrix, 1>::requireCoefficient(int k) const {
+  if (k < order) return;
+  std::ostringstream text;
+  text << "CnMap::computeDerivatives - requested order=" << k << " is to large!\n"
+       << "Object CnMap has order=" << order << "\n";
+  throw std::runtime_error(text.str());
 }
 
 void CnMap<vectalg::DMatrix, 1>::computeCoefficient(const double* x, int k, int maxLevel) {

@@ -41,6 +41,8 @@ public:
   // coefficient k of the nodes of out.
   void computeDerivatives(const vectalg::DVector& x, SeriesContainer& out, int k, int minLevel,
                           int maxLevel);
+  // Throws the error of computeDerivatives unless coefficient k is held.
+  void requireCoefficient(int k) const;
   // True where a graph is the constant zero.
   void getMask(CnContainer<bool>& mask) const;
   void releaseTrees();

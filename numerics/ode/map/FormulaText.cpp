@@ -1,5 +1,6 @@
 #include "numerics/ode/map/FormulaText.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -122,19 +123,30 @@ bool isConstant(std::string& text, double& value) {
   return true;
 }
 
+namespace {
+
+struct FunctionName {
+  std::string_view name;
+  Function function;
+};
+
+constexpr std::array<FunctionName, 6> functionNames{{{"sqrt", Function::Sqrt},
+                                                     {"sqr", Function::Sqrt},
+                                                     {"sin", Function::Sin},
+                                                     {"cos", Function::Cos},
+                                                     {"exp", Function::Exp},
+                                                     {"log", Function::Log}}};
+
+} // namespace
+
+bool isFunctionName(std::string_view word) {
+  return std::any_of(functionNames.begin(), functionNames.end(),
+                     [word](const FunctionName& n) { return n.name == word; });
+}
+
 Function functionCall(const std::string& text, std::size_t& argumentStart) {
-  struct Name {
-    std::string_view name;
-    Function function;
-  };
-  static constexpr std::array<Name, 6> names{{{"sqrt", Function::Sqrt},
-                                              {"sqr", Function::Sqrt},
-                                              {"sin", Function::Sin},
-                                              {"cos", Function::Cos},
-                                              {"exp", Function::Exp},
-                                              {"log", Function::Log}}};
   if (text.empty() || text.back() != ')') return Function::None;
-  for (const Name& n : names) {
+  for (const FunctionName& n : functionNames) {
     const std::size_t open = n.name.size();
     if (text.compare(0, open, n.name) != 0 || open >= text.size() || text[open] != '(') continue;
     if (findOpeningBracket(text, npos) != open) return Function::None;

@@ -63,6 +63,9 @@ enum class Function { None, Sqrt, Sin, Cos, Exp, Log };
 // argument (brackets included) starts at argumentStart.
 Function functionCall(const std::string& text, std::size_t& argumentStart);
 
+// Whether the word is one of sqr, sqrt, sin, cos, exp and log.
+bool isFunctionName(std::string_view word);
+
 // 0 unless the text begins with name; otherwise findOpeningBracket(text, npos).
 std::size_t startsWithFunction(const std::string& name, const std::string& text);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -78,21 +79,97 @@ TEST(BasicCnTaylor, DerivativeStepsDoNotCarryState) {
   EXPECT_EQ(a[0], b[0]);
 }
 
-TEST(BasicCnTaylor, FastIntegratorHasNoVariationalGraphs) {
-  DCnMap map(oscillator, 0);
-  DCnTaylor taylor(&map, 2, 0.1);
-  taylor.setInitialDerivative(vec({1, 2}), DMatrix::Identity(2));
-  taylor.computeCoefficients(vec({1, 2}), 1, 3);
-  EXPECT_THROW(taylor.computeVariationalCoefficients(1, 3), std::runtime_error);
-  EXPECT_NEAR(taylor(vec({1, 2}))[0], 1 + 0.1 * 2 - 0.01 / 2 * 1 - 0.001 / 6 * 2, 1e-15);
+// On a Fast integrator the building blocks build the graphs on first use and
+// give what they give on a Graph integrator; its own step stays as it was.
+// Started from V(0) = M, the series of V sums to D·M, D the step's derivative.
+TEST(BasicCnTaylor, BuildingBlocksOfAFastIntegratorAgreeWithTheGraphs) {
+  const int p = 6;
+  const int N = p + 1;
+  const double h = 0.05;
+  DCnMap fastMap(kepler, 0);
+  DCnMap graphMap(kepler, 0);
+  graphMap.setFastEvaluation(false);
+  DCnTaylor fast(&fastMap, p, h);
+  DCnTaylor graph(&graphMap, p, h, DCnTaylor::Evaluation::Graph);
+  const int d = fast.dimension();
+  DVector x = circle();
+  x[3] = 0.6;
+  DMatrix M(d, d);
+  for (int i = 0; i < d; ++i)
+    for (int j = 0; j < d; ++j) M[i][j] = (i == j ? 1.0 : 0.0) + 0.1 * (i - 2 * j) / d;
+  DMatrix before(d, d);
+  const DVector stepBefore = fast(x, before);
+  for (DCnTaylor* taylor : {&fast, &graph}) {
+    taylor->setInitialDerivative(x, M);
+    taylor->computeCoefficients(x, 1, N);
+    taylor->computeVariationalCoefficients(1, N);
+  }
+  const auto near = [](double a, double b) {
+    return std::fabs(a - b) <= 1e-14 * (1 + std::fabs(b));
+  };
+  const auto& fastSeries = fast.getSolutionSeries();
+  const auto& graphSeries = graph.getSolutionSeries();
+  const auto& fastField = fast.getFieldSeries();
+  const auto& graphField = graph.getFieldSeries();
+  for (int e = 0; e < d * (d + 1); ++e)
+    for (int c = 0; c <= N; ++c) {
+      EXPECT_PRED2(near, fastSeries.begin()[e]->coefficients[c],
+                   graphSeries.begin()[e]->coefficients[c])
+          << "entry " << e << ", coefficient " << c;
+      if (c < N) {
+        EXPECT_PRED2(near, fastField.begin()[e]->coefficients[c],
+                     graphField.begin()[e]->coefficients[c])
+            << "entry " << e << ", coefficient " << c;
+      }
+    }
+  const DMatrix DM = before * M;
+  for (int i = 0; i < d; ++i)
+    for (int j = 0; j < d; ++j) {
+      double v = 0;
+      for (int c = N; c >= 0; --c) v = v * h + fastSeries(i, j)->coefficients[c];
+      EXPECT_NEAR(v, DM[i][j], 1e-14) << i << "," << j;
+    }
+  DMatrix after(d, d);
+  DMatrix byGraph(d, d);
+  const DVector stepAfter = fast(x, after);
+  const DVector stepByGraph = graph(x, byGraph);
+  for (int i = 0; i < d; ++i) {
+    EXPECT_EQ(stepAfter[i], stepBefore[i]);
+    EXPECT_PRED2(near, stepAfter[i], stepByGraph[i]);
+  }
+  for (int e = 0; e < d * d; ++e) {
+    EXPECT_EQ(after.begin()[e], before.begin()[e]);
+    EXPECT_PRED2(near, after.begin()[e], byGraph.begin()[e]);
+  }
 }
 
-TEST(BasicCnTaylor, MapMayGoFirst) {
-  auto* map = new DCnMap(kepler, 0);
-  auto* taylor = new DCnTaylor(map, 3, 0.1, DCnTaylor::Evaluation::Graph);
-  taylor->operator()(circle());
-  delete map;
-  delete taylor;
+// A second integrator of lower order over the same map lowers its
+// coefficient count; a step of the first then reports the map's error before
+// it writes anything, in both evaluations and both steps.
+TEST(BasicCnTaylor, StepBeyondTheMapsOrderIsRefused) {
+  for (const auto evaluation : {DCnTaylor::Evaluation::Fast, DCnTaylor::Evaluation::Graph}) {
+    for (const bool withDerivative : {false, true}) {
+      DCnMap map(kepler, 0);
+      DCnTaylor high(&map, 6, 0.05, evaluation);
+      DCnTaylor low(&map, 2, 0.05, evaluation);
+      const DVector lowStep = low(circle());
+      DMatrix D(8, 8);
+      std::fill(D.begin(), D.end(), 7.0);
+      try {
+        if (withDerivative)
+          high(circle(), D);
+        else
+          high(circle());
+        ADD_FAILURE() << "no error";
+      } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "CnMap::computeDerivatives - requested order=4 is to large!\n"
+                               "Object CnMap has order=4\n");
+      }
+      EXPECT_TRUE(std::all_of(D.begin(), D.end(), [](double v) { return v == 7.0; }));
+      const DVector again = low(circle());
+      for (int i = 0; i < 8; ++i) EXPECT_EQ(again[i], lowStep[i]);
+    }
+  }
 }
 
 // The fast path (flat walk of the map, dense row sums) is held to the plain
@@ -180,6 +257,39 @@ TEST(BasicCnTaylor, HalvingTheStepShrinksTheErrorAsTheOrderPredicts) {
     const double observed = std::log2(errors[0] / errors[1]);
     EXPECT_NEAR(observed, p + 1, 0.3)
         << "p = " << p << ", errors " << errors[0] << ", " << errors[1];
+  }
+}
+
+// A variable may bear a function's name: u' = F(y)·u, y' = F(y) over the
+// variables F and y. Its derivative graphs must come from where the variable
+// stands, not from where its name occurs; the step's derivative is held to
+// central differences of the plain step.
+TEST(BasicCnTaylor, VariablesNamedLikeFunctions) {
+  for (const std::string f : {"sin", "cos", "exp", "log", "sqrt", "sqr"}) {
+    DCnMap map("var:" + f + ",y;fun:" + f + "(y)*" + f + "," + f + "(y);", 0);
+    DCnTaylor taylor(&map, 6, 0.02);
+    const DVector start = vec({0.8, 1.3});
+    const int steps = 5;
+    DMatrix M = DMatrix::Identity(2);
+    DMatrix D(2, 2);
+    DVector x = start;
+    for (int s = 0; s < steps; ++s) {
+      x = taylor(x, D);
+      M = D * M;
+    }
+    const double delta = 1e-6;
+    for (int j = 0; j < 2; ++j) {
+      DVector plus = start;
+      DVector minus = start;
+      plus[j] += delta;
+      minus[j] -= delta;
+      for (int s = 0; s < steps; ++s) {
+        plus = taylor(plus);
+        minus = taylor(minus);
+      }
+      for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(M[i][j], (plus[i] - minus[i]) / (2 * delta), 1e-8) << f << " " << i << "," << j;
+    }
   }
 }
 

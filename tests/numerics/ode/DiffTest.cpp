@@ -112,6 +112,8 @@ TEST(Diff, EmptyOperandsFail) {
   }
 }
 
+// For a name that no function bears, diff asks the one-pass scan instead of
+// the walk; the two agree.
 TEST(DependsOn, NamesOperandsAndFunctions) {
   Function f("var:x,y;par:p;fun:x;");
   const std::pair<const char*, bool> table[] = {{"x", true},        {"-x", true},  {"y*3", false},
@@ -119,7 +121,20 @@ TEST(DependsOn, NamesOperandsAndFunctions) {
                                                 {"(y)/p", false}};
   for (const auto& [text, depends] : table) {
     std::string t = text;
+    EXPECT_EQ(f.mentions(t, 0), depends) << text;
     EXPECT_EQ(f.dependsOn(t, 0), depends) << text;
+  }
+}
+
+// A variable may bear a function's name: where the name opens a call it is
+// the function, and the variable is only where it stands as an operand.
+TEST(Diff, VariableNamedLikeAFunction) {
+  for (const std::string name : {"sin", "cos", "exp", "log", "sqrt", "sqr"}) {
+    Function f("var:" + name + ",y;fun:" + name + ";");
+    std::string call = name + "(y)";
+    EXPECT_FALSE(f.dependsOn(call, 0)) << name;
+    std::string product = name + "(y)*" + name;
+    EXPECT_EQ(f.diff(product, 0), "(" + name + "(y))") << name;
   }
 }
 

@@ -121,7 +121,7 @@ TEST(Node, SharedNodeLivesUntilItsLastHolderGoes) {
   EXPECT_TRUE(gone);
 }
 
-TEST(Node, ResetStopsAtClearNodesAndSetOrderClearsCoefficients) {
+TEST(Node, ResetClearsTheMemoAndSetOrderClearsCoefficients) {
   Series s;
   Root sum(new ode::map::SumNode<double>(order, s.var(), s.var()));
   evaluate(sum.node, 3);
@@ -135,8 +135,22 @@ TEST(Node, ResetStopsAtClearNodesAndSetOrderClearsCoefficients) {
   EXPECT_EQ(*(*sum.node)(1), 0.0); // memo still covers index 1
   sum.node->reset();
   EXPECT_EQ(sum.node->memo, -1);
-  sum.node->reset(); // returns at once
-  EXPECT_EQ(*(*sum.node)[0], 0.0);
+}
+
+// A reset returns at a node already clear without visiting its children: a
+// child computed through another parent keeps its memo.
+TEST(Node, ResetOfAClearNodeLeavesItsChildren) {
+  Series s;
+  auto* shared = new ode::map::SqrNode<double>(order, s.var());
+  Root clear(new ode::map::ExpNode<double>(order, shared));
+  Root computed(new ode::map::SqrNode<double>(order, shared));
+  evaluate(computed.node, 3);
+  ASSERT_EQ(shared->memo, 2);
+  ASSERT_EQ(clear.node->memo, -1);
+  clear.node->reset();
+  EXPECT_EQ(shared->memo, 2);
+  computed.node->reset();
+  EXPECT_EQ(shared->memo, -1);
 }
 
 TEST(Recurrences, ProductsOfSimpleSeries) {

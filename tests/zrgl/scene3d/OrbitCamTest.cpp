@@ -47,35 +47,34 @@ TEST(OrbitCam, RotationDragIsShownThenCommitted) {
   EXPECT_DOUBLE_EQ(c.yaw, 0.5 + PI / 2);
 }
 
-// The distance stays positive however far up a zoom drag goes: half the
-// height up would give 0 by the plain formula, and a 0 could never grow again.
-TEST(OrbitCam, ZoomDragKeepsTheDistancePositive) {
+// The dragged distance is distance · (1 + 2·dy/height): a whole height
+// upwards from 4 passes through the origin to -4, and ending the drag stores
+// the magnitude. Half a height up ends on the origin, which keeps a tiny
+// positive distance; from every stored distance a whole height down triples
+// it.
+TEST(OrbitCam, ZoomDragFollowsTheDistanceThroughTheOrigin) {
   struct Case {
     int fromY, toY;
-    double distance; // from 4, in a viewport 300 pixels high
+    double current, stored; // from 4, in a viewport 300 pixels high
   } cases[] = {
-      {0, 300, 12},                                // a whole height down: three times as far
-      {300, 225, 2},                               // a quarter up: half as far
-      {300, 150, 4 * zrglOrbitCam::minZoomFactor}, // half up: as near as one drag goes
-      {300, 0, 4 * zrglOrbitCam::minZoomFactor},
-      {300, -900, 4 * zrglOrbitCam::minZoomFactor},
+      {0, 300, 12, 12}, // a whole height down: three times as far
+      {300, 225, 2, 2}, // a quarter up: half as far
+      {300, 0, -4, 4},  // a whole height up: the mirror point
+      {450, 0, -8, 8},  // one and a half heights up
+      {300, 150, zrglOrbitCam::minDistance, zrglOrbitCam::minDistance}, // half up: the origin
   };
   for (const Case& k : cases) {
     zrglOrbitCam c = camera(0, 0, 4);
     c.beginZoom(k.fromY);
     c.movePointer(0, k.toY);
-    EXPECT_DOUBLE_EQ(c.currentDistance(), k.distance) << k.fromY << " to " << k.toY;
+    EXPECT_DOUBLE_EQ(c.currentDistance(), k.current) << k.fromY << " to " << k.toY;
     c.endZoom();
-    EXPECT_DOUBLE_EQ(c.distance, k.distance);
+    EXPECT_FALSE(c.zooming);
+    EXPECT_DOUBLE_EQ(c.distance, k.stored) << k.fromY << " to " << k.toY;
     c.beginZoom(0);
     c.movePointer(0, 300);
-    EXPECT_DOUBLE_EQ(c.currentDistance(), 3 * k.distance) << "it grows again";
+    EXPECT_DOUBLE_EQ(c.currentDistance(), 3 * k.stored) << "it grows again";
   }
-  zrglOrbitCam near = camera(0, 0, 1e-300); // nearer than the least: a drag brings it back
-  near.beginZoom(300);
-  near.movePointer(0, 0);
-  near.endZoom();
-  EXPECT_DOUBLE_EQ(near.distance, zrglOrbitCam::minDistance);
 }
 
 std::array<float, 16> projection() {
