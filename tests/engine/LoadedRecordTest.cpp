@@ -28,6 +28,15 @@ void copyUnsavedSettings(const NBodyData& from, NBodyData& to) {
   to.trajectoryAnimPos = from.trajectoryAnimPos;
 }
 
+// The file loaded into a record that has done some work, and into a fresh
+// record with the same settings that a file does not hold.
+void loadIntoWorkedAndFresh(const fs::path& file, NBodyData& worked, NBodyData& fresh) {
+  doSomeWork(worked);
+  copyUnsavedSettings(worked, fresh);
+  worked.fileLoadData(file.string());
+  fresh.fileLoadData(file.string());
+}
+
 // The lines in which two whole records differ.
 std::string differences(NBodyData& a, NBodyData& b) {
   return differingLines(RecordFields(a, Maps::ByPresence).text(),
@@ -57,11 +66,8 @@ TEST(LoadedRecord, IsWhatAFreshRecordMakesOfTheSameFile) {
     other.fileSaveData(file.string(), NBodyData::kOverwrite);
 
     NBodyData worked;
-    doSomeWork(worked);
     NBodyData fresh;
-    copyUnsavedSettings(worked, fresh);
-    worked.fileLoadData(file.string());
-    fresh.fileLoadData(file.string());
+    loadIntoWorkedAndFresh(file, worked, fresh);
     EXPECT_EQ(differences(worked, fresh), "");
     // Both would agree on a minimiser left bound to the temporary record.
     if (content.minimised) {
@@ -83,11 +89,8 @@ TEST(LoadedRecord, MinimisesAtTheLoadedForce) {
   makeAnotherProblem(other);
   other.fileSaveData(file.string(), NBodyData::kOverwrite);
   NBodyData worked;
-  doSomeWork(worked);
   NBodyData fresh;
-  copyUnsavedSettings(worked, fresh);
-  worked.fileLoadData(file.string());
-  fresh.fileLoadData(file.string());
+  loadIntoWorkedAndFresh(file, worked, fresh);
   fs::remove(file);
   ASSERT_EQ(worked.force, other.force);
   for (int step = 0; step < 4; ++step) {

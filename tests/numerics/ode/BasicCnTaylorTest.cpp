@@ -202,22 +202,25 @@ TEST(BasicCnTaylor, FastEvaluationAgreesWithTheGraphs) {
   }
 }
 
-// Columns of D against central differences of the plain step over 50 steps.
-TEST(BasicCnTaylor, DerivativeAgreesWithFiniteDifferences) {
-  DCnMap map(kepler, 0);
-  DCnTaylor taylor(&map, 6, 0.05);
-  const int d = 8;
-  const int steps = 50;
+// The derivative of `steps` steps from start, the product of the steps' own
+// derivatives.
+DMatrix flowDerivative(DCnTaylor& taylor, const DVector& start, int steps) {
+  const int d = taylor.dimension();
   DMatrix M = DMatrix::Identity(d);
   DMatrix D(d, d);
-  DVector x = circle();
-  x[3] = 0.6; // an eccentric orbit
-  const DVector start = x;
+  DVector x = start;
   for (int s = 0; s < steps; ++s) {
     x = taylor(x, D);
     M = D * M;
   }
-  const double delta = 1e-6;
+  return M;
+}
+
+// The same by central differences of the plain step, of spacing 2e-6.
+DMatrix flowDifferences(DCnTaylor& taylor, const DVector& start, int steps) {
+  constexpr double delta = 1e-6;
+  const int d = taylor.dimension();
+  DMatrix M(d, d);
   for (int j = 0; j < d; ++j) {
     DVector plus = start;
     DVector minus = start;
@@ -227,9 +230,23 @@ TEST(BasicCnTaylor, DerivativeAgreesWithFiniteDifferences) {
       plus = taylor(plus);
       minus = taylor(minus);
     }
-    for (int i = 0; i < d; ++i)
-      EXPECT_NEAR(M[i][j], (plus[i] - minus[i]) / (2 * delta), 1e-7) << i << "," << j;
+    for (int i = 0; i < d; ++i) M[i][j] = (plus[i] - minus[i]) / (2 * delta);
   }
+  return M;
+}
+
+// Columns of D against central differences of the plain step over 50 steps.
+TEST(BasicCnTaylor, DerivativeAgreesWithFiniteDifferences) {
+  DCnMap map(kepler, 0);
+  DCnTaylor taylor(&map, 6, 0.05);
+  const int steps = 50;
+  DVector start = circle();
+  start[3] = 0.6; // an eccentric orbit
+  const DMatrix M = flowDerivative(taylor, start, steps);
+  const DMatrix differences = flowDifferences(taylor, start, steps);
+  for (int i = 0; i < taylor.dimension(); ++i)
+    for (int j = 0; j < taylor.dimension(); ++j)
+      EXPECT_NEAR(M[i][j], differences[i][j], 1e-7) << i << "," << j;
 }
 
 // Over a fixed time, order p leaves a global error of order h^(p+1): halving
@@ -270,26 +287,11 @@ TEST(BasicCnTaylor, VariablesNamedLikeFunctions) {
     DCnTaylor taylor(&map, 6, 0.02);
     const DVector start = vec({0.8, 1.3});
     const int steps = 5;
-    DMatrix M = DMatrix::Identity(2);
-    DMatrix D(2, 2);
-    DVector x = start;
-    for (int s = 0; s < steps; ++s) {
-      x = taylor(x, D);
-      M = D * M;
-    }
-    const double delta = 1e-6;
-    for (int j = 0; j < 2; ++j) {
-      DVector plus = start;
-      DVector minus = start;
-      plus[j] += delta;
-      minus[j] -= delta;
-      for (int s = 0; s < steps; ++s) {
-        plus = taylor(plus);
-        minus = taylor(minus);
-      }
-      for (int i = 0; i < 2; ++i)
-        EXPECT_NEAR(M[i][j], (plus[i] - minus[i]) / (2 * delta), 1e-8) << f << " " << i << "," << j;
-    }
+    const DMatrix M = flowDerivative(taylor, start, steps);
+    const DMatrix differences = flowDifferences(taylor, start, steps);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        EXPECT_NEAR(M[i][j], differences[i][j], 1e-8) << f << " " << i << "," << j;
   }
 }
 
