@@ -59,7 +59,7 @@ void MainMenu::createViewGroup() {
     hsvToRgb(hue, viewBoxSaturation, 1.0f, &box->foreground[0], &box->foreground[1],
              &box->foreground[2]);
     box->background = viewBoxBackground;
-    float* rgb = curveColors[view];
+    float* rgb = curveColours[view];
     hsvToRgb(hue, curveSaturation, curveValue, &rgb[0], &rgb[1], &rgb[2]);
   }
   zoomPanel = makePanel(noFill);

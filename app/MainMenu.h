@@ -53,7 +53,7 @@ public:
   std::unique_ptr<zrGUI::OGLLineLabel> quitButton;
   std::unique_ptr<zrGUI::OGLPanel> viewPanel;
   std::array<std::unique_ptr<zrGUI::OGLCheckBox>, viewCount> viewBoxes;
-  float curveColors[viewCount][3] = {}; // red, green, blue of each view's curve
+  float curveColours[viewCount][3] = {}; // red, green, blue of each view's curve
   std::unique_ptr<zrGUI::OGLCheckBox> navigationBox;
   std::unique_ptr<zrGUI::OGLPanel> zoomPanel;
   std::unique_ptr<zrGUI::OGLLineLabel> zoomInButton;

@@ -79,22 +79,22 @@ void MainOpenGL::drawCurves() {
   const auto ticked = [this](int view) { return menu->viewBoxes[view]->checked; };
   if (data->curveReady && std::min(data->curve_x.size(), data->curve_y.size()) >= minSketchPoints &&
       ticked(MainMenu::SKETCH_VIEW)) {
-    glColor3fv(menu->curveColors[MainMenu::SKETCH_VIEW]);
+    glColor3fv(menu->curveColours[MainMenu::SKETCH_VIEW]);
     drawPolyline(data->curve_x, data->curve_y);
   }
   glTranslated(0.0, 0.0, viewDepthStep);
   if (!data->approxX.empty() && ticked(MainMenu::FOURIER_VIEW)) {
-    glColor3fv(menu->curveColors[MainMenu::FOURIER_VIEW]);
+    glColor3fv(menu->curveColours[MainMenu::FOURIER_VIEW]);
     drawPolyline(data->approxX, data->approxY);
   }
   glTranslated(0.0, 0.0, viewDepthStep);
   if (!data->minCurveX.empty() && ticked(MainMenu::MINIMIZED_VIEW)) {
-    glColor3fv(menu->curveColors[MainMenu::MINIMIZED_VIEW]);
+    glColor3fv(menu->curveColours[MainMenu::MINIMIZED_VIEW]);
     drawPolyline(data->minCurveX, data->minCurveY);
   }
   glTranslated(0.0, 0.0, viewDepthStep);
   if ((data->simPointCount() > 0 || !data->conditions.empty()) && ticked(MainMenu::SOLUTION_VIEW)) {
-    glColor3fv(menu->curveColors[MainMenu::SOLUTION_VIEW]);
+    glColor3fv(menu->curveColours[MainMenu::SOLUTION_VIEW]);
     if (data->conditions.empty() || data->simMatchesConditions()) {
       glPushMatrix();
       drawTrajectory();

@@ -56,7 +56,7 @@ TEST_F(MainMenuTest, StartsInSketchModeWithEveryViewTicked) {
       {1.0f, 0.2f, 0.2f}, {14.0f / 15, 1.0f, 0.2f}, {0.2f, 1.0f, 1.0f / 3}, {0.2f, 0.8f, 1.0f}};
   for (int view = 0; view < MainMenu::viewCount; ++view) {
     for (int c = 0; c < 3; ++c) {
-      EXPECT_NEAR(menu.curveColors[view][c], curves[view][c], 1e-6) << view;
+      EXPECT_NEAR(menu.curveColours[view][c], curves[view][c], 1e-6) << view;
       EXPECT_NEAR(menu.viewBoxes[view]->foreground[c], boxes[view][c], 1e-6) << view;
     }
   }
