@@ -1,5 +1,6 @@
 #include "engine/NBodyData.h"
 #include "tests/support/OddFiles.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,7 @@ namespace fs = std::filesystem;
 // A fresh folder per test, removed afterwards.
 class DataFile : public testing::Test {
 protected:
-  void SetUp() override {
-    folder =
-        fs::temp_directory_path() / ("talvoro-datafile-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
+  void SetUp() override { folder = makeTestFolder(); }
   void TearDown() override { fs::remove_all(folder); }
 
   std::string path(const std::string& name) const { return (folder / name).string(); }

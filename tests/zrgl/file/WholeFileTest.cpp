@@ -1,6 +1,7 @@
 #include "zrgl/file/WholeFile.h"
 
 #include "tests/support/OddFiles.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +9,13 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
 namespace fs = std::filesystem;
 
 class WholeFile : public testing::Test {
 protected:
-  void SetUp() override {
-    folder =
-        fs::temp_directory_path() / ("talvoro-wholefile-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
+  void SetUp() override { folder = makeTestFolder(); }
   void TearDown() override { fs::remove_all(folder); }
   std::string path(const char* name) const { return (folder / name).string(); }
   fs::path folder;

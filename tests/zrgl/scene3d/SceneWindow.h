@@ -5,6 +5,7 @@
 
 #include "zrgl/scene3d/GlName.h"
 // GlName.h brings the OpenGL header that must come before the others.
+#include "tests/support/TestFolder.h"
 #include "tests/zrgl/support/WindowSuite.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +16,13 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 inline constexpr int SIDE = 64;
 
 // A fresh folder that is the working folder while the object lives, so that
 // tests run side by side never see one another's files.
 class WorkingFolder {
 public:
-  WorkingFolder() : previous(std::filesystem::current_path()) {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() /
-             (std::string("talvoro-") + test->test_suite_name() + "-" + test->name() + "-" +
-              std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+  WorkingFolder() : previous(std::filesystem::current_path()), folder(makeTestFolder()) {
     std::filesystem::current_path(folder);
   }
   ~WorkingFolder() {
