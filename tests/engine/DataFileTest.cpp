@@ -19,12 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
-class DataFile : public testing::Test {
+class DataFile : public InTestFolder {
 protected:
-  void SetUp() override { folder = makeTestFolder(); }
-  void TearDown() override { fs::remove_all(folder); }
-
-  std::string path(const std::string& name) const { return (folder / name).string(); }
   void write(const std::string& name, const std::string& text) const {
     std::ofstream(path(name)) << text;
   }
@@ -34,8 +30,6 @@ protected:
     text << in.rdbuf();
     return text.str();
   }
-
-  fs::path folder;
 };
 
 // Parses text into a fresh record; returns the thrown code, 0 on success.

@@ -21,3 +21,14 @@ inline std::filesystem::path makeTestFolder() {
   std::filesystem::create_directories(folder);
   return folder;
 }
+
+// A suite whose every test has such a folder, removed when the test ends.
+class InTestFolder : public testing::Test {
+protected:
+  void SetUp() override { folder = makeTestFolder(); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+
+  std::filesystem::path folder;
+};

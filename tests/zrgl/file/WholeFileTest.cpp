@@ -13,13 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WholeFile : public testing::Test {
-protected:
-  void SetUp() override { folder = makeTestFolder(); }
-  void TearDown() override { fs::remove_all(folder); }
-  std::string path(const char* name) const { return (folder / name).string(); }
-  fs::path folder;
-};
+class WholeFile : public InTestFolder {};
 
 TEST_F(WholeFile, ReadsEveryByteOfARegularFileUpToTheBound) {
   std::string bytes(10000, '\0');
