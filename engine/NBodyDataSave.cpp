@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -85,10 +86,22 @@ std::string temporaryPattern(const fs::path& target) {
   return (folder / leaf).string();
 }
 
+// Whether this process may write into the existing file itself. The rename
+// below needs only the folder's permission, so without this check a save
+// would replace a read-only file, or another user's, that an open for
+// writing refuses. The file is opened without truncation and closed again.
+bool mayWrite(const fs::path& target) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 // Writes text to a new file in the target's folder, with the target's
 // permissions (or the usual ones for a new file), and renames it over the
 // target. Returns false, leaving the target as it was, on any failure.
 bool replaceFile(const fs::path& target, const std::string& text, bool exists) {
+  if (exists && !mayWrite(target)) return false;
   std::string temp = temporaryPattern(target);
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;

@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <limits>
 #include <numbers>
+#include <pwd.h>
 #include <sstream>
+#include <stdexcept>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -377,6 +383,128 @@ TEST_F(DataFile, SavesEveryNameTheFolderTakes) {
   }
   EXPECT_THROW(data.fileSaveData(path(std::string(longest + 1, 'n')), 0), int);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 8);
+}
+
+// What a save reported, from wherever it ran: the code it threw (0 for
+// none) and the lines it logged.
+struct SaveReport {
+  int code = 0;
+  std::string log;
+};
+
+SaveReport saveFresh(const std::string& name, int flags) {
+  NBodyData data;
+  std::ostringstream log;
+  data.log.ownStream = &log;
+  SaveReport report;
+  try {
+    data.fileSaveData(name, flags);
+  } catch (int code) {
+    report.code = code;
+  }
+  report.log = log.str();
+  return report;
+}
+
+// The user a save runs as: this process's own, or "nobody" when this is root,
+// which may open any file for writing.
+struct Saver {
+  uid_t uid;
+  gid_t gid;
+};
+
+Saver unprivilegedSaver() {
+  if (::geteuid() != 0) return {::geteuid(), ::getegid()};
+  const passwd* nobody = ::getpwnam("nobody");
+  constexpr uid_t kNobody = 65534;
+  return nobody ? Saver{nobody->pw_uid, nobody->pw_gid} : Saver{kNobody, kNobody};
+}
+
+// Runs a fresh record's save in a child process that has become `saver`.
+SaveReport saveAs(const Saver& saver, const std::string& name, int flags) {
+  std::array<int, 2> pipeEnds{};
+  if (::pipe(pipeEnds.data()) != 0) throw std::runtime_error("no pipe");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipeEnds[0]);
+    const bool dropped =
+        ::getuid() == saver.uid || (::setgroups(0, nullptr) == 0 && ::setgid(saver.gid) == 0 &&
+                                    ::setuid(saver.uid) == 0 && ::geteuid() == saver.uid);
+    const SaveReport report = dropped ? saveFresh(name, flags) : SaveReport{-1, "not dropped"};
+    const std::string message = std::to_string(report.code) + "\n" + report.log;
+    const bool sent = ::write(pipeEnds[1], message.data(), message.size()) ==
+                      static_cast<ssize_t>(message.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  std::string message;
+  std::array<char, 4096> chunk{};
+  for (ssize_t n; (n = ::read(pipeEnds[0], chunk.data(), chunk.size())) > 0;)
+    message.append(chunk.data(), static_cast<std::size_t>(n));
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (pid < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error("the saving child failed");
+  const std::size_t end = message.find('\n');
+  return {std::stoi(message.substr(0, end)), message.substr(end + 1)};
+}
+
+// The rename that replaces a file needs only the folder's permission. A file
+// that the saver may not open for writing, read-only or another user's, must
+// still be refused and stay as it was: its text, owner and mode, and the
+// folder beside it. A file the saver may write is replaced, keeping its mode.
+TEST_F(DataFile, OverwriteRefusesAFileTheSaverMayNotWrite) {
+  struct Case {
+    const char* what;
+    bool saversOwn;
+    fs::perms mode;
+    bool saves;
+  };
+  using fs::perms;
+  const Case cases[] = {
+      {"own, read-only", true, perms::owner_read | perms::group_read | perms::others_read, false},
+      {"another user's", false,
+       perms::owner_read | perms::owner_write | perms::group_read | perms::others_read, false},
+      {"own, writable", true, perms::owner_read | perms::owner_write | perms::group_read, true},
+  };
+  const Saver saver = unprivilegedSaver();
+  const bool root = ::geteuid() == 0;
+  ASSERT_EQ(::chown(folder.c_str(), saver.uid, saver.gid), 0);
+  int skipped = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.saversOwn && !root) { // no other user's file can be made
+      ++skipped;
+      continue;
+    }
+    const std::string name = path("kept.dat");
+    fs::remove(name);
+    write("kept.dat", "kept\n");
+    const uid_t owner = c.saversOwn ? saver.uid : 0; // root's, made only by root
+    ASSERT_EQ(::chown(name.c_str(), owner, c.saversOwn ? saver.gid : 0), 0);
+    fs::permissions(name, c.mode);
+
+    const SaveReport report = saveAs(saver, name, NBodyData::kOverwrite);
+    struct stat after {};
+    ASSERT_EQ(::stat(name.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, owner);
+    EXPECT_EQ(fs::status(name).permissions(), c.mode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    if (c.saves) {
+      EXPECT_EQ(report.code, 0) << report.log;
+      EXPECT_EQ(read(name).rfind("% data for talvoro", 0), 0u);
+    } else {
+      EXPECT_EQ(report.code, NBodyData::kFileUnusable);
+      EXPECT_NE(
+          report.log.find("|ERROR|NBodyData::fileSaveData| Can't save to file: \"" + name + "\"\n"),
+          std::string::npos)
+          << report.log;
+      EXPECT_EQ(report.log.find("Data saved"), std::string::npos) << report.log;
+      EXPECT_EQ(read(name), "kept\n");
+    }
+  }
+  if (skipped > 0) GTEST_SKIP() << "another user's file needs a run as root";
 }
 
 TEST_F(DataFile, AFailedWriteLeavesTheOldFileWhole) {
