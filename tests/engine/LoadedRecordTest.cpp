@@ -3,11 +3,15 @@
 // minimiser works on the loaded curve at the loaded force.
 #include "engine/NBodyActionFromDef.h"
 #include "engine/NBodyData.h"
+#include "tests/support/CurveSamples.h"
 #include "tests/support/RecordFields.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -106,6 +110,48 @@ TEST(LoadedRecord, MinimisesAtTheLoadedForce) {
   const double expected = action(q);
   EXPECT_NEAR(worked.minimizer.acceptedValue, expected, 1e-13 * expected);
   EXPECT_EQ(worked.minimizer.action.force, other.force);
+}
+
+// A file of the examples folder.
+std::string example(const char* name) {
+  const char* root = std::getenv("TALVORO_SOURCE_DIR");
+  return root ? (fs::path(root) / "examples" / name).string() : std::string();
+}
+
+// The sketch's fit and the minimised curve are drawn from samples at their
+// own degrees, whichever of the two is the higher.
+TEST(LoadedRecord, SamplesEachCurveAtItsOwnDegree) {
+  const fs::path file =
+      fs::temp_directory_path() / ("talvoro-loaded-degrees-" + std::to_string(::getpid()) + ".dat");
+  NBodyData other;
+  for (int i = 0; i < 40; ++i) {
+    const double t = 2 * std::numbers::pi * i / 40;
+    other.addCurvePoint(std::cos(t) + 0.2 * std::cos(3 * t), 0.6 * std::sin(t));
+  }
+  other.centerCurve();
+  other.minFourierDegree = 12;
+  other.fitFourier();
+  other.minimize_fourier_x = {0.1, 0, 0.9, 0.05, -0.1, 0.02, 0.03, -0.01};
+  other.minimize_fourier_y = {-0.2, 0, 0.04, 0.6, 0.01, 0.1, -0.02, 0.05};
+  other.fileSaveData(file.string(), NBodyData::kOverwrite);
+
+  struct Case {
+    std::string file;
+    int sketchDegree, minimisedDegree;
+  };
+  const Case cases[] = {{example("eight-3.dat"), 4, 32}, {file.string(), 12, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    NBodyData data;
+    data.fileLoadData(c.file);
+    ASSERT_EQ(data.fourier_approx_x.size(), 2u * (c.sketchDegree + 1));
+    ASSERT_EQ(data.minimize_fourier_x.size(), 2u * (c.minimisedDegree + 1));
+    EXPECT_TRUE(sampledAtItsOwnDegree(data.fourier_approx_x, data.fourier_approx_y, data.approxX,
+                                      data.approxY, &data.approxT));
+    EXPECT_TRUE(sampledAtItsOwnDegree(data.minimize_fourier_x, data.minimize_fourier_y,
+                                      data.minCurveX, data.minCurveY));
+  }
+  fs::remove(file);
 }
 
 } // namespace
