@@ -3,11 +3,17 @@
 // minimiser works on the loaded curve at the loaded force.
 #include "engine/NBodyActionFromDef.h"
 #include "engine/NBodyData.h"
+#include "numerics/NBodyODETaylorSolver.h"
+#include "tests/support/CurveSamples.h"
 #include "tests/support/RecordFields.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <numbers>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -106,6 +112,135 @@ TEST(LoadedRecord, MinimisesAtTheLoadedForce) {
   const double expected = action(q);
   EXPECT_NEAR(worked.minimizer.acceptedValue, expected, 1e-13 * expected);
   EXPECT_EQ(worked.minimizer.action.force, other.force);
+}
+
+// A file of the examples folder.
+std::string example(const char* name) {
+  const char* root = std::getenv("TALVORO_SOURCE_DIR");
+  return root ? (fs::path(root) / "examples" / name).string() : std::string();
+}
+
+// The sketch's fit and the minimised curve are drawn from samples at their
+// own degrees, whichever of the two is the higher.
+TEST(LoadedRecord, SamplesEachCurveAtItsOwnDegree) {
+  const fs::path file =
+      fs::temp_directory_path() / ("talvoro-loaded-degrees-" + std::to_string(::getpid()) + ".dat");
+  NBodyData other;
+  for (int i = 0; i < 40; ++i) {
+    const double t = 2 * std::numbers::pi * i / 40;
+    other.addCurvePoint(std::cos(t) + 0.2 * std::cos(3 * t), 0.6 * std::sin(t));
+  }
+  other.centerCurve();
+  other.minFourierDegree = 12;
+  other.fitFourier();
+  other.minimize_fourier_x = {0.1, 0, 0.9, 0.05, -0.1, 0.02, 0.03, -0.01};
+  other.minimize_fourier_y = {-0.2, 0, 0.04, 0.6, 0.01, 0.1, -0.02, 0.05};
+  other.fileSaveData(file.string(), NBodyData::kOverwrite);
+
+  struct Case {
+    std::string file;
+    int sketchDegree, minimisedDegree;
+  };
+  const Case cases[] = {{example("eight-3.dat"), 4, 32}, {file.string(), 12, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    NBodyData data;
+    data.fileLoadData(c.file);
+    ASSERT_EQ(data.fourier_approx_x.size(), 2u * (c.sketchDegree + 1));
+    ASSERT_EQ(data.minimize_fourier_x.size(), 2u * (c.minimisedDegree + 1));
+    EXPECT_TRUE(sampledAtItsOwnDegree(data.fourier_approx_x, data.fourier_approx_y, data.approxX,
+                                      data.approxY, &data.approxT));
+    EXPECT_TRUE(sampledAtItsOwnDegree(data.minimize_fourier_x, data.minimize_fourier_y,
+                                      data.minCurveX, data.minCurveY));
+  }
+  fs::remove(file);
+}
+
+// The closure error of `conditions` measured here, not through a record: the
+// flow over T/N by the Taylor solver of `order` with `steps` steps, each body
+// then set against where the next one started.
+double closureError(const std::vector<double>& conditions, double force, int order, int steps) {
+  const int bodies = static_cast<int>(conditions.size() / 4);
+  num::NBodyODETaylorSolver solver;
+  solver.init(num::stdToVector(conditions), force, steps * bodies, order);
+  solver.integrate(steps);
+  const std::vector<double> end = num::vectorToStd(solver.state);
+  double sum = 0.0;
+  for (int i = 0; i < bodies; ++i)
+    for (int c = 0; c < 4; ++c) {
+      const double d = conditions[4 * ((i + 1) % bodies) + c] - end[4 * i + c];
+      sum += d * d;
+    }
+  return std::sqrt(sum);
+}
+
+// An order and a number of steps a shift, named.
+struct Integration {
+  std::string name;
+  int order, steps;
+};
+
+// The settings among `candidates` whose measurement of the conditions lies
+// nearest to `err`, by ratio. The first must measure far from every other
+// one for the answer to tell them apart: that is checked first.
+std::string settingsThatGive(double err, const NBodyData& data,
+                             const std::vector<Integration>& candidates) {
+  std::vector<double> measured;
+  for (const Integration& c : candidates)
+    measured.push_back(std::log10(closureError(data.conditions, data.force, c.order, c.steps)));
+  for (std::size_t i = 1; i < measured.size(); ++i)
+    EXPECT_GT(std::abs(measured[i] - measured[0]), 1.5)
+        << candidates[0].name << " and " << candidates[i].name << " settings measure alike";
+  std::string nearest = "none";
+  double distance = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < measured.size(); ++i)
+    if (std::abs(std::log10(err) - measured[i]) < distance) {
+      distance = std::abs(std::log10(err) - measured[i]);
+      nearest = candidates[i].name;
+    }
+  return nearest;
+}
+
+// A file holds no integration settings: the conditions it brings are
+// measured, and their equations built, at the order and steps of the record
+// that loads it, and so is the first Newton step after the load.
+TEST(LoadedRecord, MeasuresConditionsAtTheRecordsIntegrationSettings) {
+  const NBodyData defaults;
+  // Each far from the defaults in both, so that its measurement differs from
+  // the three others.
+  const Integration settings[] = {{"order 8, 50 steps", 8, 50}, {"order 3, 200 steps", 3, 200}};
+  for (const Integration& s : settings) {
+    SCOPED_TRACE(s.name);
+    const std::vector<Integration> candidates = {
+        {"the record's", s.order, s.steps},
+        {"the default order", defaults.taylorOrder, s.steps},
+        {"the default steps", s.order, defaults.stepsPerShift},
+        {"the defaults", defaults.taylorOrder, defaults.stepsPerShift}};
+    NBodyData data;
+    data.taylorOrder = s.order;
+    data.stepsPerShift = s.steps;
+    data.fileLoadData(example("eight-3.dat"));
+    ASSERT_EQ(data.conditions.size(), 12u);
+    EXPECT_EQ(settingsThatGive(data.err, data, candidates), "the record's");
+    EXPECT_NEAR(data.err, closureError(data.conditions, data.force, s.order, s.steps),
+                1e-6 * data.err);
+    const auto expectSettings = [&](const char* when) {
+      SCOPED_TRACE(when);
+      EXPECT_EQ(data.taylorOrder, s.order);
+      EXPECT_EQ(data.stepsPerShift, s.steps);
+      EXPECT_EQ(data.equations.taylorOrder, s.order);
+      EXPECT_EQ(data.equations.steps, s.steps);
+      EXPECT_EQ(data.equations.solver.order, s.order);
+      EXPECT_EQ(data.equations.solver.steps, 3 * s.steps);
+      EXPECT_EQ(data.trajectory.order, s.order);
+      EXPECT_EQ(data.trajectory.steps, 3 * s.steps);
+    };
+    expectSettings("after the load");
+    data.condNextStep();
+    ASSERT_EQ(data.newtonStepCount, 1);
+    expectSettings("after a Newton step");
+    EXPECT_EQ(settingsThatGive(data.err, data, candidates), "the record's");
+  }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "app/modes/InputCurvePart.h"
 #include "engine/EngineLimits.h"
 #include "tests/app/modes/ModesFixture.h"
+#include "tests/support/CurveSamples.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -236,6 +238,36 @@ TEST_F(InputCurvePartTest, ADrawingInProgressShowsWhereItWillClose) {
   const Rgb diagonal = pixels.at(400, 350);
   EXPECT_NEAR(diagonal[0], 153, 20);
   EXPECT_EQ(pixels.at(400, 380), white);
+}
+
+// The fit is drawn from samples at its own degree, not at that of a
+// minimised curve: when a drawing ends and after each degree key.
+TEST_F(InputCurvePartTest, TheFitIsSampledAtItsOwnDegree) {
+  data.minimize_fourier_x.assign(2 * (9 + 1), 0.0);
+  data.minimize_fourier_y.assign(2 * (9 + 1), 0.0);
+  data.minimize_fourier_x[2] = 0.8;
+  data.minimize_fourier_y[3] = 0.6;
+  data.minFourierDegree = 7;
+  for (int i = 0; i < 60; ++i) {
+    const double t = 2 * std::numbers::pi * i / 60;
+    press(450 + static_cast<int>(200 * std::cos(t)), 350 + static_cast<int>(150 * std::sin(t)));
+  }
+  press(600, 500, SDL_BUTTON_RIGHT);
+  ASSERT_FALSE(part.isDrawing());
+  struct Step {
+    const char* key;
+    SDLKey sym;
+    int degree;
+  };
+  for (const Step& step : {Step{"the end of the drawing", SDLK_UNKNOWN, 7}, Step{"Up", SDLK_UP, 17},
+                           Step{"Left", SDLK_LEFT, 16}, Step{"Down", SDLK_DOWN, 6}}) {
+    SCOPED_TRACE(step.key);
+    if (step.sym != SDLK_UNKNOWN) key(step.sym);
+    frame(part);
+    ASSERT_EQ(data.fourier_approx_x.size(), 2u * (step.degree + 1));
+    EXPECT_TRUE(sampledAtItsOwnDegree(data.fourier_approx_x, data.fourier_approx_y, data.approxX,
+                                      data.approxY, &data.approxT));
+  }
 }
 
 } // namespace

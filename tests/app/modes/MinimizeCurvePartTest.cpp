@@ -1,6 +1,7 @@
 #include "app/modes/MinimizeCurvePart.h"
 #include "engine/EngineLimits.h"
 #include "tests/app/modes/ModesFixture.h"
+#include "tests/support/CurveSamples.h"
 
 #include <string>
 
@@ -174,6 +175,43 @@ TEST_F(MinimizeCurvePartTest, ReleasingAnywhereEndsASliderDrag) {
   menu().mouseMove(600, y);
   frame(part);
   EXPECT_NEAR(data.shift, 387.0 / 773, 1e-12);
+}
+
+// The minimised curve is drawn from samples at its own degree: once that has
+// grown past the sketch's, and when the fit comes back, by a start from no
+// minimised curve or by "Reset curve", while the sketch's degree has moved on
+// without a refit (its keys do so once the sketch itself is cleared). Each
+// comes after a growth, so that samples left from before fail.
+TEST_F(MinimizeCurvePartTest, TheCurveIsSampledAtItsOwnDegree) {
+  const auto sampledHere = [this] {
+    return sampledAtItsOwnDegree(data.minimize_fourier_x, data.minimize_fourier_y, data.minCurveX,
+                                 data.minCurveY);
+  };
+  const auto grow = [this] {
+    data.deltaActionFourierIncrease = 1e9; // every phase raises the degree
+    for (int batch = 0; batch < 3; ++batch) {
+      clickOn(menu(), "Minimization step");
+      frame(part);
+      frame(part);
+    }
+  };
+  grow();
+  ASSERT_GT(data.minimizedDegree(), data.minFourierDegree);
+  EXPECT_TRUE(sampledHere());
+
+  data.clearCurve();
+  data.minFourierDegree = 9;
+  data.minimize_fourier_x.clear();
+  data.minimize_fourier_y.clear();
+  frame(part);
+  ASSERT_EQ(data.minimizedDegree(), 4);
+  EXPECT_TRUE(sampledHere());
+
+  grow();
+  data.minFourierDegree = 2;
+  clickOn(menu(), "Reset curve");
+  ASSERT_EQ(data.minimizedDegree(), 4);
+  EXPECT_TRUE(sampledHere());
 }
 
 } // namespace
