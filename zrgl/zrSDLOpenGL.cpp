@@ -16,8 +16,9 @@ std::string glText(GLenum name) {
 // SDL's text-mode video drivers, its fallbacks without a display, switch the
 // terminal to its other screen, hide the cursor and turn on mouse reports;
 // SDL_Quit switches all of it back. Registered before SDL starts, it runs on
-// every way out after: a failed set-up step, an error that escapes the
-// program, a normal end. A second call after the destructor's does nothing.
+// every way out after: an error that escapes the program, a normal end (a
+// failed set-up step shuts SDL down itself, before it logs why). A second
+// call after the destructor's or fail's does nothing.
 void shutDownAtExit() {
   static const bool registered = std::atexit(SDL_Quit) == 0;
   static_cast<void>(registered);
@@ -56,10 +57,15 @@ void zrSDLOpenGL::checkDrawableSize() const {
        false);
 }
 
-// The logger flushes every line, so both lines reach the log before exit.
+// SDL is shut down before the lines are logged: a text-mode driver gives the
+// terminal back then, and lines written before would land on the screen it
+// is about to leave. SDL's own reason is taken first, while SDL still holds
+// it. The logger flushes every line, so both reach the log before exit.
 void zrSDLOpenGL::fail(const std::string& reason, bool withSdlError) const {
+  const std::string sdlReason = withSdlError ? SDL_GetError() : "";
+  SDL_Quit();
   log.error("OGLInit", reason);
-  if (withSdlError) log.error("OGLInit", SDL_GetError());
+  if (withSdlError) log.error("OGLInit", sdlReason);
   std::exit(EXIT_FAILURE);
 }
 

@@ -3,6 +3,7 @@
 // finds no display to open one on.
 
 #include "tests/app/support/ChildProcess.h"
+#include "tests/app/support/TerminalModel.h"
 
 #include <gtest/gtest.h>
 
@@ -87,42 +88,42 @@ TEST_F(ProgramCommandLine, ErrorsAreLoggedAndExitWithOne) {
   }
 }
 
-// The switches of a terminal that a full-screen program turns, by name, with
-// their state after `output` has been written to an xterm that was fresh:
-// the private modes "?n" (all off at first but auto-wrap, 7, and the cursor
-// shown, 25) and the keypad's application mode.
-std::map<std::string, bool> terminalSwitches(const std::string& output) {
-  std::map<std::string, bool> state;
-  const std::map<std::string, bool> fresh = {{"?7", true}, {"?25", true}};
-  const std::regex privateModes("\x1b\\[\\?([0-9;]+)([hl])");
-  for (auto m = std::sregex_iterator(output.begin(), output.end(), privateModes);
-       m != std::sregex_iterator(); ++m) {
-    std::istringstream numbers((*m)[1].str());
-    for (std::string number; std::getline(numbers, number, ';');)
-      state["?" + number] = (*m)[2] == "h";
-  }
-  const std::regex keypad("\x1b([=>])");
-  for (auto m = std::sregex_iterator(output.begin(), output.end(), keypad);
-       m != std::sregex_iterator(); ++m)
-    state["keypad"] = (*m)[1] == "=";
-  std::map<std::string, bool> changed;
-  for (const auto& [name, on] : state) {
-    const auto start = fresh.find(name);
-    if (on != (start != fresh.end() && start->second)) changed[name] = on;
-  }
-  return changed;
+// A failed start's two lines as the window's set-up logs them: why, then
+// SDL's own reason, which differs between machines.
+bool holdsTheSetUpFailure(const std::vector<std::string>& lines) {
+  const std::string start = "[0-9]{2}:[0-9]{2}:[0-9]{2}\\|ERROR\\|zrGamePart::OGLInit\\| ";
+  const std::regex why(start + "Couldn't set video mode!");
+  const std::regex sdlReason(start + "\\S.*");
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    if (std::regex_match(lines[i], why) && std::regex_match(lines[i + 1], sdlReason)) return true;
+  return false;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 // Without a display SDL may fall back to a driver that draws in the terminal:
 // it takes the terminal over (another screen, no cursor, mouse reports). The
-// failed start must give it back as it found it.
+// failed start must give it back as it found it, with the reason left on the
+// screen that the user sees after the program has ended.
 TEST_F(ProgramCommandLine, WithoutADisplayItEndsWithStatusOneAndGivesTheTerminalBack) {
   const Finished run =
       runInTerminal(TALVORO_BINARY, {}, folder, timeout, {"DISPLAY", "SDL_VIDEODRIVER"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.output.find("|ERROR|zrGamePart::OGLInit| "), std::string::npos) << run.output;
-  EXPECT_EQ(terminalSwitches(run.output), (std::map<std::string, bool>{}))
+  TerminalModel terminal(terminalRows, terminalColumns);
+  terminal.write(run.output);
+  EXPECT_EQ(terminal.changedSwitches(), (std::map<std::string, bool>{}))
       << testing::PrintToString(run.output);
+  EXPECT_TRUE(holdsTheSetUpFailure(terminal.text(TerminalModel::Buffer::normal)))
+      << testing::PrintToString(terminal.text(TerminalModel::Buffer::normal)) << "\n"
+      << testing::PrintToString(run.output);
+  const std::vector<std::string> log = linesOf(logText());
+  EXPECT_EQ(log.size(), 2U);
+  EXPECT_TRUE(holdsTheSetUpFailure(log)) << logText();
 }
 
 } // namespace

@@ -18,8 +18,6 @@ namespace {
 
 constexpr auto pollInterval = std::chrono::milliseconds(20);
 constexpr auto terminateTimeout = std::chrono::seconds(60);
-constexpr unsigned short terminalColumns = 80;
-constexpr unsigned short terminalRows = 24;
 constexpr int childCannotStart = 127;
 
 std::vector<char*> argumentVector(std::vector<std::string>& words) {

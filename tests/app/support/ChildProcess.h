@@ -40,9 +40,14 @@ struct Finished {
 Finished runToEnd(const std::string& program, const std::vector<std::string>& args,
                   const std::filesystem::path& folder, std::chrono::seconds timeout);
 
-// Runs the program to its end on a terminal of its own, 80 x 24, as "xterm"
-// and without the environment variables named in `unset`; the output is
-// all that the program wrote to the terminal, control sequences included.
+// The size of the terminal that runInTerminal gives the program.
+inline constexpr unsigned short terminalColumns = 80;
+inline constexpr unsigned short terminalRows = 24;
+
+// Runs the program to its end on a terminal of its own, terminalColumns x
+// terminalRows, as "xterm" and without the environment variables named in
+// `unset`; the output is all that the program wrote to the terminal, control
+// sequences included.
 Finished runInTerminal(const std::string& program, const std::vector<std::string>& args,
                        const std::filesystem::path& folder, std::chrono::seconds timeout,
                        const std::vector<std::string>& unset);
