@@ -1,11 +1,15 @@
 #include "app/modes/FindCondPart.h"
 #include "engine/EngineLimits.h"
 #include "tests/app/modes/ModesFixture.h"
+#include "tests/support/GslNBody.h"
 #include "tests/zrgl/support/Feedback.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,55 @@ protected:
       camera.apply(0);
       part.draw();
     });
+  }
+
+  // Ten steps per T/N over T/N: eleven states of three bodies, one every
+  // 2π/30, the speed vectors ticked. The bodies start on the rotating ring
+  // at nine tenths of its speed, so that they turn and fall inwards, stay
+  // well apart and in the window, and end where no body started.
+  void recordTenSteps() {
+    data.conditions = gsl_nbody::ringState(3, data.force);
+    for (std::size_t b = 0; b < 3; ++b)
+      for (std::size_t c : {2u, 3u}) data.conditions[4 * b + c] *= 0.9;
+    retype("Time steps=", "10");
+    clickOn(menu(), "Show speed vectors");
+    clickOn(menu(), "Compute trajectory");
+    ASSERT_EQ(data.simPointCount(), 11);
+  }
+  // The recorded state k by GSL's integration of the conditions to its time.
+  std::vector<double> referenceState(int k) {
+    const double recordedTime = 2 * std::numbers::pi / 3;
+    const double time = k * recordedTime / (data.simPointCount() - 1);
+    return gsl_nbody::rk8pdFlow(data.conditions, {3, data.force}, time);
+  }
+  // The scene point (x, y) in window coordinates, y up as feedback gives it:
+  // the window's 600 pixels of height span 2 camera sizes.
+  std::array<double, 2> inWindow(double x, double y) const {
+    const double perUnit = 0.5 * windowHeight / camera.size;
+    return {0.5 * windowWidth + perUnit * (x - camera.centreX),
+            0.5 * windowHeight + perUnit * (y - camera.centreY)};
+  }
+  // What is drawn is the state's: an arrow from each body, 0.225 camera sizes
+  // long per unit of speed, then a circle of 16 segments and a cross about it.
+  void expectDrawnState(const std::vector<double>& state) {
+    constexpr std::size_t bodies = 3;
+    constexpr std::size_t linesPerBody = 16 + 2;
+    constexpr double tolerance = 0.1; // pixels
+    const Feedback f = drawn();
+    ASSERT_EQ(f.lines.size(), bodies * (1 + linesPerBody));
+    for (std::size_t b = 0; b < bodies; ++b) {
+      const double* s = &state[4 * b];
+      const auto centre = inWindow(s[0], s[1]);
+      const double k = 0.225 * camera.size;
+      const auto tip = inWindow(s[0] + k * s[2], s[1] + k * s[3]);
+      const auto& arrow = f.lines[b];
+      const auto& vertical = f.lines[bodies + b * linesPerBody + 16]; // the cross's first stroke
+      for (int c = 0; c < 2; ++c) {
+        EXPECT_NEAR(0.5 * (vertical[0][c] + vertical[1][c]), centre[c], tolerance) << b;
+        EXPECT_NEAR(arrow[0][c], centre[c], tolerance) << b;
+        EXPECT_NEAR(arrow[1][c], tip[c], tolerance) << b;
+      }
+    }
   }
 
   FindCondPart part{windowWidth, windowHeight, &data, &camera};
@@ -182,6 +235,33 @@ TEST_F(FindCondPartTest, AnEngineErrorIsLoggedOnceAndStopsTheLoop) {
   EXPECT_EQ(log.count("ERROR|"), 1);
 }
 
+// 65 bodies held by the record with conditions of three: each request is
+// refused by the engine with an error of its own, logged under the class of
+// the handler that asked, and the conditions stay.
+TEST_F(FindCondPartTest, EachRefusalIsLoggedUnderTheClassOfTheHandlerThatAsked) {
+  prepareConditions();
+  const auto conditions = data.conditions;
+  data.N = engine_limits::kMaxIntegrateBodies + 1;
+  struct Case {
+    const char* button;
+    int frames; // the part's own step runs two frames after the press
+    const char* line;
+  };
+  const Case cases[] = {
+      {"Find the best start point", 0,
+       "ERROR|FindCondMenu::onFindBestStart| NBodyData::condFindShift()"},
+      {"Reset conditions", 0, "ERROR|FindCondMenu::onResetConditions| NBodyData::condReset()"},
+      {"Enhance step", 2, "ERROR|FindCondPart::nextStep| NBodyData::condNextStep()"}};
+  int errors = 0;
+  for (const Case& c : cases) {
+    clickOn(menu(), c.button);
+    for (int i = 0; i < c.frames; ++i) frame(part);
+    EXPECT_EQ(log.count("ERROR|"), ++errors) << c.button;
+    EXPECT_EQ(log.count(c.line), 1) << c.button;
+    EXPECT_EQ(data.conditions, conditions) << c.button;
+  }
+}
+
 TEST_F(FindCondPartTest, ArrowKeysStepTheAnimationRoundAndCtrlRTogglesTheLoop) {
   struct Case {
     double from;
@@ -202,6 +282,37 @@ TEST_F(FindCondPartTest, ArrowKeysStepTheAnimationRoundAndCtrlRTogglesTheLoop) {
   EXPECT_FALSE(box("Run enhance").checked);
   key(SDLK_r, KMOD_LCTRL);
   EXPECT_TRUE(box("Run enhance").checked);
+}
+
+// Position p shows the recorded state trunc(10 p) of the eleven, the last at
+// p = 1; at 0.55 and 0.95 the next state is a step of 2π/30 on, tens of
+// pixels away.
+TEST_F(FindCondPartTest, TheAnimationPositionShowsTheStateRecordedThere) {
+  recordTenSteps();
+  struct Case {
+    double pos;
+    int state;
+  };
+  for (const Case c : {Case{0.0, 0}, Case{0.55, 5}, Case{0.95, 9}, Case{1.0, 10}}) {
+    SCOPED_TRACE(c.pos);
+    data.trajectoryAnimPos = c.pos;
+    expectDrawnState(referenceState(c.state));
+  }
+}
+
+// Dragged past its right end, the slider stops at 1 and the last state shows.
+TEST_F(FindCondPartTest, TheSliderAtItsRightEndShowsTheLastState) {
+  recordTenSteps();
+  auto& strip = dynamic_cast<zrGUI::Container&>(*menu().children()[1]);
+  const zrGUI::Component& slider = *strip.children()[0];
+  const int left = menu().x + strip.x + slider.x;
+  const int y = menu().y + strip.y + slider.y + slider.getHeight() / 2;
+  menu().mouseEvent(zrGUI::MouseEvent(left + slider.getWidth() / 2, y, 1, 1, true));
+  menu().mouseMove(windowWidth - 1, y);
+  frame(part);
+  menu().mouseEvent(zrGUI::MouseEvent(windowWidth - 1, y, 1, 1, false));
+  EXPECT_EQ(data.trajectoryAnimPos, 1.0);
+  expectDrawnState(referenceState(10));
 }
 
 TEST_F(FindCondPartTest, StatusLinesShowTheErrorAndTheForce) {

@@ -112,6 +112,7 @@ TEST_F(MinimizeCurvePartTest, AnEngineErrorIsLoggedOnceAndStopsTheLoop) {
   clickOn(menu(), "Run minimization");
   for (int i = 0; i < 6; ++i) frame(part);
   EXPECT_EQ(log.count("ERROR|"), 1);
+  EXPECT_EQ(log.count("ERROR|MinimizeCurvePart::realNextMinStep| "), 1); // the part's own batch
   EXPECT_FALSE(ticked("Run minimization"));
   EXPECT_EQ(data.minimize_fourier_x, coefficients);
   clickOn(menu(), "Minimization step");
@@ -124,6 +125,33 @@ TEST_F(MinimizeCurvePartTest, AnEngineErrorIsLoggedOnceAndStopsTheLoop) {
   for (int i = 0; i < 3; ++i) frame(part);
   EXPECT_EQ(data.minimizer.incStep, accepted + 1);
   EXPECT_EQ(log.count("ERROR|"), 1);
+}
+
+// 1001 bodies, set on the record past the ceiling that the "N=" field keeps,
+// are more than the minimiser starts with. Refused in the menu's "Reset
+// curve", the error is logged once under the menu, the loop stops and the
+// minimised curve stays; refused in the part's own update, under the part.
+TEST_F(MinimizeCurvePartTest, ARefusedStartIsLoggedByTheClassWhoseHandlerAskedForIt) {
+  const auto coefficients = data.minimize_fourier_x;
+  const auto samples = data.minCurveX;
+  clickOn(menu(), "Run minimization");
+  data.N = engine_limits::kMaxMinimizeBodies + 1;
+  clickOn(menu(), "Reset curve");
+  EXPECT_EQ(log.count("ERROR|"), 1);
+  EXPECT_EQ(log.count("ERROR|MinimizeCurveMenu::onResetCurve| FourierActionMinimizer::reset()"), 1);
+  EXPECT_FALSE(ticked("Run minimization"));
+  EXPECT_EQ(data.minimize_fourier_x, coefficients);
+  EXPECT_EQ(data.minCurveX, samples);
+  EXPECT_EQ(data.minimizer.action.N, 3);
+
+  data.N = 3;
+  clickOn(menu(), "Reset curve"); // done: the next refusal is logged again
+  data.minimize_fourier_x.clear();
+  data.minimize_fourier_y.clear();
+  data.N = engine_limits::kMaxMinimizeBodies + 1;
+  frame(part);
+  EXPECT_EQ(log.count("ERROR|"), 2);
+  EXPECT_EQ(log.count("ERROR|MinimizeCurvePart::update| FourierActionMinimizer::reset()"), 1);
 }
 
 TEST_F(MinimizeCurvePartTest, CtrlRTogglesRunMinimization) {
