@@ -117,6 +117,7 @@ TEST(LoadedRecord, MinimisesAtTheLoadedForce) {
 // A file of the examples folder.
 std::string example(const char* name) {
   const char* root = std::getenv("TALVORO_SOURCE_DIR");
+  if (root == nullptr) ADD_FAILURE() << "TALVORO_SOURCE_DIR names no source tree";
   return root ? (fs::path(root) / "examples" / name).string() : std::string();
 }
 
