@@ -4,6 +4,7 @@
 #include "engine/NBodyActionFromDef.h"
 #include "engine/NBodyData.h"
 #include "numerics/NBodyODETaylorSolver.h"
+#include "tests/support/ClosureDistance.h"
 #include "tests/support/CurveSamples.h"
 #include "tests/support/RecordFields.h"
 
@@ -165,14 +166,7 @@ double closureError(const std::vector<double>& conditions, double force, int ord
   num::NBodyODETaylorSolver solver;
   solver.init(num::stdToVector(conditions), force, steps * bodies, order);
   solver.integrate(steps);
-  const std::vector<double> end = num::vectorToStd(solver.state);
-  double sum = 0.0;
-  for (int i = 0; i < bodies; ++i)
-    for (int c = 0; c < 4; ++c) {
-      const double d = conditions[4 * ((i + 1) % bodies) + c] - end[4 * i + c];
-      sum += d * d;
-    }
-  return std::sqrt(sum);
+  return closureDistance(conditions, num::vectorToStd(solver.state));
 }
 
 // An order and a number of steps a shift, named.

@@ -8,6 +8,8 @@
 // 1/r^force; state x, y, vx, vy per body (4N doubles). The variational state
 // appends V, 4N×4N row-major, with V' = Df·V.
 
+#include "tests/support/ClosureDistance.h"
+
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_odeiv2.h>
 
@@ -149,21 +151,13 @@ inline std::vector<double> rk8pdFlow(std::vector<double> y, NBodyField field, do
   return y;
 }
 
-// How far conditions are from a choreography of period T: the Euclidean norm
-// of the state after T/N, each body moved one place on (body i to where body
-// i + 1 started, the last to where the first started), minus the conditions.
+// How far conditions are from a choreography of period T, their flow over
+// T/N by GSL.
 inline double closureError(const std::vector<double>& conditions, double force, double period) {
   const int bodies = static_cast<int>(conditions.size() / 4);
   if (bodies < 2 || conditions.size() % 4 != 0)
     throw std::runtime_error("gsl_nbody::closureError - not the state of two or more bodies");
-  const std::vector<double> end = rk8pdFlow(conditions, {bodies, force}, period / bodies);
-  double sum = 0.0;
-  for (int i = 0; i < bodies; ++i)
-    for (int c = 0; c < 4; ++c) {
-      const double d = conditions[4 * ((i + 1) % bodies) + c] - end[4 * i + c];
-      sum += d * d;
-    }
-  return std::sqrt(sum);
+  return closureDistance(conditions, rk8pdFlow(conditions, {bodies, force}, period / bodies));
 }
 
 } // namespace gsl_nbody
